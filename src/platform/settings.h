@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace platform {
+
+/// What a build may choose: the CMake cache variables of cmake/Settings.cmake.
+struct Settings {
+    QString version;
+    QString contentServer;  ///< as in "https://example.com"; empty for none
+    QUrl iosStoreLink;
+    QUrl androidStoreLink;
+    QUrl shareLink;
+    QUrl googlePlusLink;
+    QUrl tumblrLink;
+    QUrl twitterLink;
+    QUrl facebookLink;
+    QString supportMail;
+    QString contestMail;
+    QString iosMoPub;  ///< ad unit ids
+    QString androidMoPub;
+};
+
+const Settings& settings();
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include <QCborValue>
+#include <QString>
+
+namespace platform {
+
+class StoreFile;
+
+/// Keys and their values, kept in memory and written to one file by `flush`. However the process ends, the file holds
+/// what one flush or the next wrote, never a mixture.
+class Store {
+public:
+    /// What was done about a damaged file when the store was opened.
+    struct Recovery {
+        QString setAsideAs;     ///< where the damaged file now lies; empty if it could not be moved
+        bool restored = false;  ///< whether the copy from the last good start took its place; else the store is empty
+    };
+
+    /// Reads `path`; a file that is not there yet is an empty store.
+    explicit Store(const QString& path);
+    ~Store();
+
+    /// Undefined when the key is absent, as are the absent entries of a list.
+    QCborValue get(const QString& key) const;
+    bool contains(const QString& key) const { return values_.contains(key); }
+    /// Setting the value that a key already has costs no write. An undefined value removes the key.
+    void set(const QString& key, const QCborValue& value);
+    void remove(const QString& key);
+    void clear();
+
+    /// Writes the keys that changed, all or none. After a failure they are written by the next flush.
+    [[nodiscard]] bool flush();
+
+    const std::optional<Recovery>& recovery() const { return recovery_; }
+
+private:
+    bool open();
+    void recover();
+
+    QString path_;
+    std::unique_ptr<StoreFile> file_;
+    std::map<QString, QCborValue> values_;
+    std::set<QString> changed_;
+    std::optional<Recovery> recovery_;
+};
+
+}  // namespace platform
