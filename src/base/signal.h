@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,6 +55,10 @@ public:
 
     /// Listens for as long as the signal exists: for signals of things that the listener owns.
     void listen(Listener listener) { add(std::move(listener)); }
+
+    bool empty() const {
+        return std::none_of(slots_.begin(), slots_.end(), [](const auto& slot) { return slot->live; });
+    }
 
     void operator()(Args... args) const {
         const auto snapshot = slots_;

@@ -43,6 +43,7 @@ private:
 };
 
 /// Draws another node's content a second time, under a transform, opacity and mask of its own: a reflection.
+/// The source is drawn in its own coordinates, and only while it is visible.
 class Echo : public Node {
 public:
     Echo(std::string name, Node& source) : Node(std::move(name)), source_(&source) {}

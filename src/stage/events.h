@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QVariant>
 
 namespace stage {
 

@@ -66,9 +66,10 @@ private:
     void rollTo(int finger, Node* node);
     void lift(int finger);
     void follow(const Finger& finger) const;
-    void recogniseGesture(int moved, QPointF from);
+    /// Whether somebody took the move as a pinch or a turn.
+    bool recogniseGesture(int moved, QPointF from);
     Node* gestureListener(QPointF position, Touch kind) const;
-    void gesture(const TouchEvent& event) const;
+    bool gesture(TouchEvent event) const;
 
     Stage& stage_;
     std::map<int, Finger> fingers_;

@@ -81,7 +81,7 @@ public:
     void raise();
 
     Node* parent() const { return parent_; }
-    Stage* stage() const;
+    Stage* stage() const { return stage_; }
     int index() const;
     int childCount() const { return static_cast<int>(children_.size()); }
     Node& childAt(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
@@ -159,8 +159,9 @@ public:
     bool cached() const { return cached_; }
     /// Keeps the subtree as one bitmap while nothing inside it changes: for many overlapping pictures that move as one.
     Node& setCached(bool cached);
-    bool zooming() const { return zooming_; }
-    /// While set, rasters at hand are stretched instead of made anew for each scale. Tweens set it themselves.
+    /// The scale that the node is rasterised at while it zooms.
+    const std::optional<QSizeF>& heldScale() const { return heldScale_; }
+    /// While set, the node's raster at its present scale is stretched, not made anew. Tweens set it themselves.
     Node& setZooming(bool zooming);
     /// Another node of the tree that is drawn again in this one's place, as in a mirror; null for most nodes.
     virtual const Node* echoed() const { return nullptr; }
@@ -210,6 +211,8 @@ public:
     Node& tween(Tween tween);
     /// Leaves the node where it is; no `done` is called.
     void stopTweens();
+    /// Puts the node where its tweens would end; no `done` is called.
+    void finishTweens();
     bool tweening() const;
 
     std::weak_ptr<const void> life() const;
@@ -237,7 +240,12 @@ private:
         }
     }
     template <typename T>
-    Node& change(T& field, const T& value);
+    Node& change(T& field, const T& value) {
+        if (field == value) return *this;
+        field = value;
+        invalidate();
+        return *this;
+    }
     base::Signal<const TouchEvent&>& handlers(Touch kind);
     Behaviour& behaviour() const;
     void enterStage(Stage* stage);
@@ -256,6 +264,7 @@ private:
     std::optional<QRectF> bounds_;
     std::optional<QRectF> clip_;
     std::optional<QRectF> hitArea_;
+    std::optional<QSizeF> heldScale_;
     Ref<> mask_;
     QPainter::CompositionMode blend_ = QPainter::CompositionMode_SourceOver;
     Touchable touchable_ = Touchable::Auto;
@@ -264,7 +273,6 @@ private:
     int masking_ = 0;
     bool visible_ = true;
     bool cached_ = false;
-    bool zooming_ = false;
     /// Made on first use: most nodes are scenery and never need it.
     mutable std::shared_ptr<Behaviour> behaviour_;
 };

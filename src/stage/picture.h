@@ -37,6 +37,7 @@ public:
 
 private:
     std::uint64_t id_;
+    mutable QImage silhouette_;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

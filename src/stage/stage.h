@@ -5,6 +5,7 @@
 #include "stage/clock.h"
 #include "stage/input.h"
 #include "stage/node.h"
+#include "stage/quality.h"
 
 namespace stage {
 
@@ -14,8 +15,6 @@ class Renderer;
 inline constexpr double kWidth = 960;
 inline constexpr double kHeight = 640;
 inline constexpr QRectF kArea{0, 0, kWidth, kHeight};
-
-enum class Quality { Low, Medium, High };
 
 enum class ScaleMode {
     ShowAll,   ///< the whole design stage, scaled evenly and letterboxed

@@ -6,6 +6,8 @@
 
 namespace stage {
 
+class Lettering;
+
 struct TextStyle {
     QString family;
     double size = 18;
@@ -59,7 +61,6 @@ protected:
     void restyle();
 
 private:
-    class Lettering;
     const Lettering& lettering() const;
 
     QRectF box_;
