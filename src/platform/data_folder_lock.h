@@ -10,10 +10,11 @@ public:
     explicit DataFolderLock(const QString& folder);
 
     /// Whether another running game has the folder. One that cannot be written to is in nobody's hands.
-    bool heldByAnother() const { return file_.error() == QLockFile::LockFailedError; }
+    bool heldByAnother() const { return heldByAnother_; }
 
 private:
     QLockFile file_;
+    bool heldByAnother_ = false;
 };
 
 }  // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 QString defaultDataFolder();
 /// "Quelvane" among the user's pictures.
 QString defaultPicturesFolder();
-/// "sounds" beside the program, or where an installation puts it.
+/// "sounds" beside the program, where an installation puts it, or one folder up for the test programs.
 QString soundsFolder();
 
 struct DesktopOptions {

@@ -9,7 +9,7 @@ enum class OS { IOS, BB, Android, CPU };
 
 /// Facts about the machine.
 struct Device {
-    QString platformVersion;  ///< names the operating system: "IOS 17.2", "AND 14", "LNX 12"
+    QString platformVersion;  ///< names the operating system: "IOS 17.2", "AND 14", "LINUX 12"
     QString architecture;     ///< "ARM" on phones and tablets
     QSize screenResolution;   ///< in device pixels, the larger side as the width
 

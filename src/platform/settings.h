@@ -16,6 +16,8 @@ struct Settings {
     QUrl tumblrLink;
     QUrl twitterLink;
     QUrl facebookLink;
+    QString facebookSharePage;  ///< with {text} and {link} to fill in
+    QString twitterSharePage;
     QString supportMail;
     QString contestMail;
     QString iosMoPub;  ///< ad unit ids

@@ -1,15 +1,14 @@
 #pragma once
 
+#include <future>
 #include <map>
-#include <memory>
+#include <optional>
 #include <set>
 
 #include <QCborValue>
 #include <QString>
 
 namespace platform {
-
-class StoreFile;
 
 /// Keys and their values, kept in memory and written to one file by `flush`. However the process ends, the file holds
 /// what one flush or the next wrote, never a mixture.
@@ -22,13 +21,12 @@ public:
     };
 
     /// Reads `path`; a file that is not there yet is an empty store.
-    explicit Store(const QString& path);
-    ~Store();
+    explicit Store(QString path);
 
     /// Undefined when the key is absent, as are the absent entries of a list.
     QCborValue get(const QString& key) const;
     bool contains(const QString& key) const { return values_.contains(key); }
-    /// Setting the value that a key already has costs no write. An undefined value removes the key.
+    /// Setting the value that a key already has costs a comparison and no write. An undefined value removes the key.
     void set(const QString& key, const QCborValue& value);
     void remove(const QString& key);
     void clear();
@@ -39,14 +37,17 @@ public:
     const std::optional<Recovery>& recovery() const { return recovery_; }
 
 private:
-    bool open();
+    void markAllChanged();
     void recover();
+    QString copyPath() const { return path_ + ".good"; }
 
     QString path_;
-    std::unique_ptr<StoreFile> file_;
     std::map<QString, QCborValue> values_;
     std::set<QString> changed_;
     std::optional<Recovery> recovery_;
+    /// False when the file holds something that could be neither read nor set aside: it must not be written over.
+    bool writable_ = true;
+    std::future<bool> copying_;
 };
 
 }  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/desktop/speaker.h"
+
+#include <AL/alc.h>
+
+#include "base/log.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<Mixer> openMixer() {
+    if (ALCdevice* device = alcOpenDevice(nullptr)) {
+        if (auto mixer = std::make_unique<Mixer>(device); mixer->working()) return mixer;
+    }
+    qCWarning(trace) << "No audio device: the game runs without sound.";
+    return nullptr;
+}
+
+}  // namespace
+
+Speaker::Speaker() {
+    if (!qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL")) qputenv("ALSOFT_LOGLEVEL", "0");
+    // One thread that stays, so commands run in the order they were given.
+    worker_.setMaxThreadCount(1);
+    worker_.setExpiryTimeout(-1);
+    worker_.start([this] { mixer_ = openMixer(); });
+}
+
+Speaker::~Speaker() {
+    worker_.start([this] { mixer_.reset(); });
+    worker_.waitForDone();
+}
+
+void Speaker::start(Voice voice, const SoundFile& sound, const PlayOptions& options) {
+    post([=](Mixer& mixer) { mixer.start(voice, sound, options); });
+}
+
+void Speaker::setVolume(Voice voice, double volume) {
+    post([=](Mixer& mixer) { mixer.setVolume(voice, volume); });
+}
+
+void Speaker::stop(Voice voice) {
+    post([=](Mixer& mixer) { mixer.stop(voice); });
+}
+
+void Speaker::finish(Voice voice) {
+    post([=](Mixer& mixer) { mixer.finish(voice); });
+}
+
+void Speaker::post(std::function<void(Mixer&)> command) {
+    worker_.start([this, command = std::move(command)] {
+        if (mixer_) command(*mixer_);
+    });
+}
+
+}  // namespace platform
