@@ -13,6 +13,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network OpenGL Sql Svg Widgets)
 find_package(OpenAL REQUIRED)
 find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
 
 # Designated initialisers leave fields at their defaults on purpose; GCC 12 sees overlaps in std::string that are not there.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)

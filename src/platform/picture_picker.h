@@ -22,6 +22,8 @@ public:
 
     /// `done` is called once, later, unless the connection has been dropped by then.
     virtual base::Connection pick(Done done) = 0;
+    /// Whether the player is still choosing.
+    virtual bool busy() const { return false; }
 };
 
 /// The longest side of a decoded picture.

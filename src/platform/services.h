@@ -27,6 +27,9 @@ struct Services {
     std::unique_ptr<Calendar> calendar;
     Lifecycle lifecycle;
     Device device;
+
+    /// Whether a service may call back at any moment.
+    bool busy() const { return downloads->busy() || picturePicker->busy() || cameraRoll->busy(); }
 };
 
 }  // namespace platform

@@ -30,8 +30,10 @@ base::Connection FilePicker::pick(Done done) {
     if (lastFolder_.isEmpty()) lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const Answer answer(std::move(done));
     QFileDialog* dialog = openDialog(lastFolder_);
+    ++openDialogs_;
     QObject::connect(&owner_, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     QObject::connect(dialog, &QDialog::finished, &owner_, [this, dialog, answer](int result) {
+        --openDialogs_;
         lastFolder_ = dialog->directory().path();
         answer(result == QDialog::Accepted ? pickFile(dialog->selectedFiles().value(0)) : Pick{});
     });

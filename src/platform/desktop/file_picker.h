@@ -10,9 +10,11 @@ namespace platform {
 class FilePicker final : public PicturePicker {
 public:
     base::Connection pick(Done done) override;
+    bool busy() const override { return openDialogs_ > 0; }
 
 private:
     QString lastFolder_;
+    int openDialogs_ = 0;
     QObject owner_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "base/time.h"
 #include "platform/downloads.h"
 
 class QNetworkAccessManager;

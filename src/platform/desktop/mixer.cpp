@@ -1,7 +1,6 @@
 #include "platform/desktop/mixer.h"
 
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 namespace platform {
@@ -45,9 +44,7 @@ void Mixer::start(Voice voice, const SoundFile& sound, const PlayOptions& option
     alSourceQueueBuffers(source, static_cast<ALsizei>(queue.size()), queue.data());
     alSourcei(source, AL_LOOPING, endless ? AL_TRUE : AL_FALSE);
     // Music is mixed already: it must not be placed in a room as if it came from two loudspeakers.
-    if (alIsExtensionPresent("AL_SOFT_direct_channels_remix") == AL_TRUE) {
-        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
-    }
+    if (sound.channels == 2) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcef(source, AL_SEC_OFFSET, std::chrono::duration<float>(options.start).count());
     setVolume(voice, options.volume);
     alSourcePlay(source);

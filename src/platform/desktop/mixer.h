@@ -2,10 +2,9 @@
 
 #include <map>
 
-#include "platform/audio_output.h"
+#include <AL/alc.h>
 
-struct ALCdevice;
-struct ALCcontext;
+#include "platform/audio_output.h"
 
 namespace platform {
 

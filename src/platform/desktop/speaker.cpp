@@ -1,13 +1,24 @@
 #include "platform/desktop/speaker.h"
 
-#include <AL/alc.h>
+#include <QLibrary>
 
 #include "base/log.h"
 
 namespace platform {
 namespace {
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA, where OpenAL falls back on it, prints a dozen lines of its own about a missing card.
+void quietenAlsa() {
+    using SetHandler = int (*)(decltype(&ignoreAlsaError));
+    if (const auto setHandler = QLibrary::resolve("asound", 2, "snd_lib_error_set_handler")) {
+        reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
+    }
+}
+
 std::unique_ptr<Mixer> openMixer() {
+    quietenAlsa();
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
         if (auto mixer = std::make_unique<Mixer>(device); mixer->working()) return mixer;
     }
