@@ -58,7 +58,7 @@ Channels make(shell::Sound sound) {
         case Acceleration: return once(driving::risingSweep(), -15);
         case Acceleration2: return loop(driving::flatOut(), -15);
         case Deceleration: return once(driving::fallingSweep(), -18);
-        case Deceleration2: return loop(driving::coasting(), -21);
+        case Deceleration2: return loop(driving::coasting(), -22);
         case Tires: return once(machinery::tyreSqueal(1.3), -18);
         case Nitrous: return once(machinery::nitrousSurge(), -16);
         case NitrousSpray: return once(machinery::nitrousHiss(), -21);

@@ -30,12 +30,12 @@ Samples gearChange() {
 }
 
 Samples blowOffValve() {
-    Samples mix = whoosh({{0, 5200}, {0.55, 2600}}, {{0, 0}, {0.015, 1}, {0.16, 0.5}, {0.55, 0}}, 1.6);
+    Samples mix = whoosh({{0, 5200}, {0.55, 2600}}, {{0, 0}, {0.015, 1}, {0.12, 0.3}, {0.55, 0}}, 1.6);
     // The compressor flutters as it slows.
     for (int chop = 0; chop < 7; ++chop) {
         const double hertz = 2500 - 130 * chop;
         const Samples chirp = whoosh({{0, hertz}, {0.06, 0.75 * hertz}}, {{0, 0}, {0.01, 1}, {0.06, 0}}, 12);
-        addTo(mix, chirp, 0.08 + chop * (0.056 + 0.003 * chop), 1.1 * decay(chop, 3.5));
+        addTo(mix, chirp, 0.08 + chop * (0.056 + 0.003 * chop), 1.4 * decay(chop, 4));
     }
     return mix;
 }

@@ -5,15 +5,15 @@
 namespace sound {
 namespace {
 
-constexpr Instrument kKick{.voice = drums::kick, .decibels = -2.5};
-constexpr Instrument kSnare{.voice = drums::snare, .decibels = -8, .reverb = 0.2};
+constexpr Instrument kKick{.voice = drums::kick, .decibels = -1.5};
+constexpr Instrument kSnare{.voice = drums::snare, .decibels = -6.5, .reverb = 0.2};
 constexpr Instrument kClap{.voice = drums::clap, .decibels = -10, .pan = -0.15, .reverb = 0.4};
 constexpr Instrument kCongas{.voice = drums::tom, .decibels = -10, .pan = 0.45, .reverb = 0.2};
 constexpr Instrument kHat{.voice = drums::closedHat, .decibels = -19, .pan = -0.3};
 constexpr Instrument kOpenHat{.voice = drums::openHat, .decibels = -19, .pan = -0.3};
 constexpr Instrument kShaker{.voice = drums::shaker, .decibels = -21, .pan = 0.5};
 constexpr Instrument kCrash{.voice = drums::crash, .decibels = -15, .pan = 0.2, .reverb = 0.3};
-constexpr Instrument kBass{.voice = voices::slapBass, .decibels = -1.5};
+constexpr Instrument kBass{.voice = voices::slapBass, .decibels = -0.5};
 constexpr Instrument kPiano{.voice = voices::electricPiano, .decibels = -4, .width = 9, .reverb = 0.3};
 constexpr Instrument kGuitar{.voice = voices::pluck, .decibels = -12, .pan = 0.5, .reverb = 0.15};
 constexpr Instrument kStrings{.voice = voices::pad, .decibels = -12, .width = 14, .reverb = 0.6};

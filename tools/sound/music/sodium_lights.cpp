@@ -12,11 +12,11 @@ constexpr Instrument kHat{.voice = drums::closedHat, .decibels = -20, .pan = 0.3
 constexpr Instrument kOpenHat{.voice = drums::openHat, .decibels = -19, .pan = -0.25, .reverb = 0.1};
 constexpr Instrument kCrash{.voice = drums::crash, .decibels = -14, .width = 1, .reverb = 0.4};
 constexpr Instrument kRiser{.voice = drums::riser, .decibels = -13, .reverb = 0.6};
-constexpr Instrument kBass{.voice = voices::synthBass, .decibels = -2.5, .pumping = 0.5};
-constexpr Instrument kPad{.voice = voices::pad, .decibels = -6, .width = 16, .reverb = 0.5, .pumping = 0.55};
+constexpr Instrument kBass{.voice = voices::synthBass, .decibels = -2, .pumping = 0.5};
+constexpr Instrument kPad{.voice = voices::pad, .decibels = -7, .width = 16, .reverb = 0.5, .pumping = 0.55};
 constexpr Instrument kArpeggio{.voice = voices::pluck, .decibels = -11, .pan = -0.3, .reverb = 0.25, .echo = 0.55};
 constexpr Instrument kVerseLead{.voice = voices::hollowLead, .decibels = -5.5, .reverb = 0.4, .echo = 0.4};
-constexpr Instrument kLead{.voice = voices::sawLead, .decibels = -2, .width = 6, .reverb = 0.4, .echo = 0.35};
+constexpr Instrument kLead{.voice = voices::sawLead, .decibels = -0.5, .width = 6, .reverb = 0.4, .echo = 0.35};
 constexpr Instrument kHarmony{.voice = voices::brass, .decibels = -8, .pan = 0.35, .reverb = 0.5};
 constexpr Instrument kBells{.voice = voices::glass, .decibels = -6, .pan = 0.2, .reverb = 0.6, .echo = 0.5};
 
