@@ -1,6 +1,7 @@
 #include "ui/button.h"
 
 #include "ui/paint.h"
+#include "ui/tag.h"
 
 namespace ui {
 
@@ -23,16 +24,6 @@ stage::PicturePtr menuPlate(const QRectF& plate, Tone tone) {
         const QPainterPath shade = slab(cell, 5).united(slab(cell.adjusted(kPadding, 0, 0, 0), 0));
         painter.fillPath(shade, faded(kInk, tone == Tone::Normal ? 0.35 : 0.14));
     });
-}
-
-stage::Node& addLockMark(stage::Node& parent, QPointF centre) {
-    auto& mark = parent.addPicture(shared(Look("lock mark"), centred({26, 26}), [](QPainter& painter) {
-        painter.setPen(QPen(kInk, 2));
-        painter.setBrush(kSteel);
-        painter.drawEllipse(QPointF(), 11.5, 11.5);
-    }));
-    mark.add<Icon>("", IconSpec{.icon = "lock", .centre = {0, -0.5}, .size = 16, .colour = kMist});
-    return mark.moveTo(centre);
 }
 
 }  // namespace
@@ -114,7 +105,7 @@ void Button::refresh() {
     }
 
     const bool marked = locked_ && spec_.layout != Layout::Row;
-    if (marked && !lockMark_) lockMark_ = &addLockMark(face_, plate_.topRight() + QPointF(0, 5));
+    if (marked && !lockMark_) lockMark_ = &addBadge(face_, plate_.topRight() + QPointF(0, 5), "lock");
     if (lockMark_) lockMark_->setVisible(marked);
 }
 

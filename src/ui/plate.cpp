@@ -34,18 +34,18 @@ const Material& materialOf(Tone tone) {
     return kMaterials.at(static_cast<std::size_t>(tone));
 }
 
+}  // namespace
+
+QColor inkOn(Tone tone) {
+    return materialOf(tone).ink;
+}
+
 void paintGloss(QPainter& painter, const QRectF& box, double strength) {
     QRectF gloss = grown(box, -2);
     gloss.setHeight(std::min(box.height() * 0.44, kTallestGloss));
     gloss.translate((box.center().y() - gloss.center().y()) * kLean, 0);
     painter.fillPath(slab(gloss, 4),
                      downwards(gloss, {{0, faded(kWhite, 0.26 * strength)}, {1, faded(kWhite, 0.06 * strength)}}));
-}
-
-}  // namespace
-
-QColor inkOn(Tone tone) {
-    return materialOf(tone).ink;
 }
 
 void paintPlate(QPainter& painter, const QRectF& box, Tone tone) {

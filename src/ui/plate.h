@@ -17,6 +17,8 @@ enum class Tone {
 
 /// The colour of text and icons on a plate.
 QColor inkOn(Tone tone);
+/// The shine on the upper part of a slab.
+void paintGloss(QPainter& painter, const QRectF& box, double strength = 1);
 /// A raised, leaning plate: lip, face, edge and gloss, and a halo on the bright tones.
 void paintPlate(QPainter& painter, const QRectF& box, Tone tone = Tone::Normal);
 /// Everything that `paintPlate` touches.

@@ -1,0 +1,79 @@
+#include "ui/banner.h"
+
+#include "stage/stage.h"
+#include "ui/icon.h"
+#include "ui/paint.h"
+#include "ui/plate.h"
+
+namespace ui {
+
+namespace {
+
+constexpr auto kSlideTime = 1s;
+constexpr auto kStayTime = 5s;
+constexpr QRectF kAlertBox{0, 0, stage::kWidth, 60};
+constexpr double kAlertShadow = 24;
+/// The goal banner hangs above its origin.
+constexpr QRectF kGoalBox{-290, -76, 580, 76};
+constexpr double kGoalMargin = 5;
+
+void paintAlert(QPainter& painter) {
+    const QRectF shadow(0, -kAlertShadow, stage::kWidth, kAlertShadow);
+    const QRectF tab(-20, 0, 104, kAlertBox.height());
+    painter.fillRect(shadow, downwards(shadow, {{0, faded(kInk, 0)}, {0.55, faded(kInk, 0.2)}, {1, faded(kInk, 0.6)}}));
+    painter.fillRect(kAlertBox, downwards(kAlertBox, {{0, QColor(0x1B2154)}, {1, QColor(0x090B22)}}));
+    paintHatch(painter, {850, 0, 130, kAlertBox.height()}, 14);
+    paintGlow(painter, {90, 30}, {260, 30}, faded(kIon, 0.2));
+    painter.fillRect(QRectF(0, 0, stage::kWidth, 2),
+                     across(kAlertBox, {{0, kIon}, {0.6, kViolet}, {1, faded(kFlare, 0.3)}}));
+    painter.fillPath(slab(tab, 0), downwards(tab, {{0, QColor(0xA5F6FF)}, {1, QColor(0x179FD6)}}));
+    paintVanes(painter, {90, 0, 25, kAlertBox.height()}, faded(kIon, 0.6));
+}
+
+void paintGoal(QPainter& painter) {
+    const QPainterPath shape = slab(kGoalBox);
+    const QRectF tab(kGoalBox.topLeft(), QSizeF(92, kGoalBox.height()));
+    paintHalo(painter, shape, kSodium, 2 * kGoalMargin, 0.12);
+    painter.fillPath(shape, downwards(kGoalBox, {{0, QColor(0x2A2260)}, {1, QColor(0x0D0B28)}}));
+    painter.save();
+    painter.setClipPath(shape);
+    paintGlow(painter, tab.center(), {340, 90}, faded(kSodium, 0.3));
+    paintHatch(painter, kGoalBox.adjusted(kGoalBox.width() - 110, 0, 8, 0), 12);
+    painter.restore();
+    painter.fillPath(slab(tab), downwards(tab, {{0, QColor(0xFFE07A)}, {0.5, kSodium}, {1, QColor(0xFF8A1E)}}));
+    painter.strokePath(shape, QPen(downwards(kGoalBox, {{0, QColor(0xFFF8D8)}, {1, QColor(0xFF9A2A)}}), 2));
+}
+
+}  // namespace
+
+Banner::Banner(std::string name, BannerKind kind) : Node(std::move(name)) {
+    kind == BannerKind::Alert ? buildAlert() : buildGoal();
+    setY(hiddenY_);
+}
+
+void Banner::announce(const QString& text) {
+    text_->setText(text);
+    setY(hiddenY_).tween({.y = shownY_, .time = kSlideTime});
+    timer_ = stage()->clock().after(kStayTime, [this] { tween({.y = hiddenY_, .time = kSlideTime}); });
+}
+
+void Banner::buildAlert() {
+    setPicture(shared(Look("alert"), kAlertBox.adjusted(0, -kAlertShadow, 0, 0), paintAlert)).setBounds(kAlertBox);
+    add<Icon>("", IconSpec{.icon = "message", .centre = {41, 31}, .size = 40, .colour = kNight});
+    text_ = &add<stage::Text>("alert", kAlertBox.adjusted(134, 5, -20, -3), bodyStyle(21).wrapped());
+    hiddenY_ = stage::kHeight + kAlertBox.height();
+    shownY_ = stage::kHeight - kAlertBox.height();
+}
+
+void Banner::buildGoal() {
+    setPicture(shared(Look("goal"), kGoalBox.adjusted(-16, -kGoalMargin, 16, kGoalMargin), paintGoal));
+    setBounds(kGoalBox).setX(stage::kWidth / 2);
+    const QPointF centre(kGoalBox.left() + 46, kGoalBox.center().y());
+    add<Icon>("", IconSpec{.icon = "trophy", .centre = centre, .size = 56, .colour = inkOn(Tone::Chosen)});
+    add<stage::Text>("", kGoalBox.adjusted(114, 8, -20, -40), headingStyle(27, kSodium), "Goal complete");
+    text_ = &add<stage::Text>("goalName", kGoalBox.adjusted(110, 36, -20, -6), bodyStyle(21));
+    hiddenY_ = -kGoalMargin;
+    shownY_ = kGoalBox.height() + kGoalMargin;
+}
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/choice.h"
+#include "ui/panel.h"
+
+namespace ui {
+
+struct DialogSpec {
+    QString title;
+    QString message;
+    std::vector<Entry> buttons;  ///< along the bottom, left to right; the main action comes last
+    QSizeF size{480, 260};
+    QColor accent = kFlare;
+    bool modal = true;  ///< on a veil
+};
+
+/// A panel in the middle of the stage, with a message and a row of buttons.
+class Dialog : public stage::Node {
+public:
+    Dialog(std::string name, const DialogSpec& spec);
+
+    /// The parent for further pieces.
+    Panel& body() const { return *body_; }
+    /// The room above the buttons, in the body's coordinates. The message is centred in it.
+    QRectF content() const { return content_; }
+    stage::Text& message() const { return *message_; }
+    Button& button(std::string_view name) const { return dynamic_cast<Button&>(body()[name]); }
+
+private:
+    Panel* body_;
+    QRectF content_;
+    stage::Text* message_;
+};
+
+}  // namespace ui
