@@ -1,0 +1,42 @@
+#include "app/screens.h"
+
+#include "shell/start/loading_screen.h"
+#include "shell/start/mode_screen.h"
+#include "shell/start/title_screen.h"
+
+namespace app {
+namespace {
+
+/// Makes a `T` from the root and `args`.
+template <typename T, typename... Args>
+shell::ScreenFactory screen(Args... args) {
+    return [args...](shell::GameRoot& root) { return std::make_unique<T>(root, args...); };
+}
+
+}  // namespace
+
+shell::ScreenTable allScreens() {
+    using enum shell::ScreenId;
+    return {
+        // The way in
+        {Title, screen<shell::TitleScreen>()},
+        {Modes, screen<shell::ModeScreen>()},
+        {Loading, screen<shell::LoadingScreen>()},
+
+        // The career's shell
+
+        // The driver
+
+        // Dealers and homes
+
+        // Racing
+
+        // The shop
+
+        // The garage and the workshop
+
+        // Tweak mode
+    };
+}
+
+}  // namespace app
