@@ -8,6 +8,12 @@
 
 namespace stage {
 
+QTransform letterbox(QSizeF size, QSize viewport) {
+    const double scale = std::min(viewport.width() / size.width(), viewport.height() / size.height());
+    const QSizeF bars = (QSizeF(viewport) - size * scale) / 2;
+    return QTransform::fromTranslate(std::round(bars.width()), std::round(bars.height())).scale(scale, scale);
+}
+
 Stage::Stage()
     : Node("stage"),
       animator_(std::make_unique<Animator>(clock_)),
@@ -77,10 +83,7 @@ QSizeF Stage::size() const {
 }
 
 QTransform Stage::viewTransform() const {
-    if (scaleMode_ == ScaleMode::Unscaled) return {};
-    const double scale = std::min(viewport_.width() / kWidth, viewport_.height() / kHeight);
-    const QSizeF bars = (QSizeF(viewport_) - kArea.size() * scale) / 2;
-    return QTransform::fromTranslate(std::round(bars.width()), std::round(bars.height())).scale(scale, scale);
+    return scaleMode_ == ScaleMode::Unscaled ? QTransform() : letterbox(kArea.size(), viewport_);
 }
 
 void Stage::setQuality(Quality quality) {

@@ -21,6 +21,9 @@ enum class ScaleMode {
     Unscaled,  ///< one unit a device pixel, from the top-left corner
 };
 
+/// Fits `size` evenly into the middle of `viewport`.
+QTransform letterbox(QSizeF size, QSize viewport);
+
 /// The root of the display tree, with the clock that moves it, the input that touches it and the picture it makes.
 class Stage final : public Node {
 public:
