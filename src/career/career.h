@@ -53,6 +53,8 @@ struct SavedGame {
     OwnedCar* car(int slot);
     const OwnedCar* drivenCar() const { return car(user_inCar); }
     OwnedCar* drivenCar() { return car(user_inCar); }
+    /// Empties a slot and its parking place and counts one car less; whoever drove that car is left without one.
+    void removeCar(int slot);
 
     bool canAfford(Price price) const { return funds(price.currency) >= price.amount; }
     double funds(Currency currency) const { return currency == Currency::Cash ? user_money : user_coins; }

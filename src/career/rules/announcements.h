@@ -25,5 +25,7 @@ bool contestRuns(const Variables& file, QDate today);
 QString redeemPrizeCode(Session& session, const QString& entry, const Variables& file);
 
 inline constexpr auto kInvalidCodeAnswer = "\n INVALID CODE ENTRY.";
+inline constexpr auto kPrizeCodeUnreachableAlert =
+    "Error Retrieving Code Access: Make sure you are connected to the internet then retry.";
 
 }  // namespace career
