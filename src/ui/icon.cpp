@@ -8,7 +8,26 @@
 
 namespace ui {
 
-IconName::IconName(std::string_view name) : name_(QString::fromUtf8(name.data(), std::ssize(name))) {
+namespace {
+
+/// Names that share another's drawing, so that a table's key can serve as its icon.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kAliases{{
+    {"beams", "headlights"},
+    {"forcedinduction", "turbo"},
+    {"goals", "trophy"},
+    {"nos", "nitrous"},
+}};
+
+QString fileOf(std::string_view name) {
+    for (const auto& [alias, file] : kAliases) {
+        if (name == alias) name = file;
+    }
+    return QString::fromUtf8(name.data(), std::ssize(name));
+}
+
+}  // namespace
+
+IconName::IconName(std::string_view name) : name_(fileOf(name)) {
     if (*this && !QFile::exists(":/assets/icons/" + name_ + ".svg")) {
         throw std::invalid_argument("There is no icon named " + std::string(name));
     }
