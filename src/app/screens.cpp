@@ -1,5 +1,7 @@
 #include "app/screens.h"
 
+#include "shell/hub/hub_screen.h"
+#include "shell/purchases/purchases_screen.h"
 #include "shell/start/loading_screen.h"
 #include "shell/start/mode_screen.h"
 #include "shell/start/title_screen.h"
@@ -24,6 +26,9 @@ shell::ScreenTable allScreens() {
         {Loading, screen<shell::LoadingScreen>()},
 
         // The career's shell
+        {Loading2, screen<shell::CareerStartScreen>()},
+        {MainMenu, screen<shell::HubScreen>()},
+        {Purchases, screen<shell::PurchasesScreen>()},
 
         // The driver
 

@@ -71,6 +71,11 @@ void Session::pay(Price price) {
     price.currency == Currency::Cash ? subtractMoney(price.amount) : subtractCoins(price.amount);
 }
 
+void Session::setFuel(int units) {
+    career_.user_fuel = std::clamp(units, 0, kFullTank);
+    fuelChanged();
+}
+
 void Session::goals(GoalGroup group) {
     for (const Goal* goal : goalsDue(career_, group)) {
         career_.goalsArray.awarded.set(goal->slot);

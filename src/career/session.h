@@ -31,6 +31,9 @@ public:
     void earn(Price reward);
     void pay(Price price);
 
+    /// Held to what the tank takes.
+    void setFuel(int units);
+
     /// Awards and pays the goals of `group` that are due.
     void goals(GoalGroup group);
     /// Adds at most 100 points. Filling the level pays its reward and saves.
@@ -42,6 +45,7 @@ public:
     base::Signal<> walletChanged;
     /// Tells whether a new level began.
     base::Signal<bool> experienceChanged;
+    base::Signal<> fuelChanged;
     base::Signal<> jobSlotsChanged;
     /// The listener tells the player `kSaveFailedAlert`, in a way that the same action's later alerts do not hide.
     base::Signal<> saveFailed;

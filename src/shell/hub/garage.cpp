@@ -1,0 +1,39 @@
+#include "shell/hub/garage.h"
+
+#include "stage/svg.h"
+
+namespace shell {
+namespace {
+
+/// Where the tyres meet the turntable.
+constexpr QPointF kStand{626, 528};
+constexpr double kCarScale = 0.86;
+constexpr double kDusk = 0.6;
+
+}  // namespace
+
+Garage::Garage()
+    : Node("bgImage"),
+      room_(addPicture(stage::svg("hub/garage"))),
+      turntable_(room_.add()),
+      vacancy_(turntable_.add()),
+      car_(turntable_.add("hub_car")),
+      dusk_(room_.addPicture(stage::filled(stage::kArea, ui::faded(ui::kInk, kDusk)))) {
+    setTouchable(stage::Touchable::No);
+    room_.setCached(true);
+    car_.setScale(kCarScale).moveTo(kStand - QPointF(cars::kCentreX, cars::groundY(cars::View::Front)) * kCarScale);
+}
+
+void Garage::setScene(Scenery scenery) {
+    room_.setVisible(scenery != Scenery::Own);
+    turntable_.setVisible(scenery == Scenery::Garage);
+    dusk_.setVisible(scenery == Scenery::Dimmed);
+}
+
+void Garage::showCar(const career::Career& career) {
+    car_.clear();
+    const auto car = cars::loadGeneratedCar(career, career.user_inCar, cars::CarDisplayTarget::UserPopup, car_);
+    vacancy_.setVisible(!car);
+}
+
+}  // namespace shell
