@@ -42,6 +42,7 @@ void Navigator::enter(ScreenId screen) {
     }
     close();
     current_ = screen;
+    qCDebug(trace) << "Entering" << labelOf(screen).data();
     entering(screen);
     holder_.adopt(factory->second(root_));
 }
