@@ -44,9 +44,10 @@ public:
 
     /// Leaves the opacity of the tint and the underglow as it is.
     void paint(PaintCategory area, career::Rgb colour, int outlineShade = career::kCareerOutlineShade) const;
-    double tintAlpha() const;
-    void setTintAlpha(double alpha) const;
-    void setGlowAlpha(double alpha) const;
+    double tintAlpha() const { return alphaOf(PaintCategory::Tint); }
+    double glowAlpha() const { return alphaOf(PaintCategory::Glow); }
+    void setTintAlpha(double alpha) const { setAlpha(PaintCategory::Tint, alpha); }
+    void setGlowAlpha(double alpha) const { setAlpha(PaintCategory::Glow, alpha); }
 
     // --- Wheels and stance. adjusters.h has the steps that players take, with their limits.
 
@@ -79,6 +80,11 @@ public:
     void addSeatPattern(const QImage& pattern) const;
 
 private:
+    int frameOf(const career::DrawingChildren& children) const;
+    void showFrame(const career::DrawingChildren& children, int frame) const;
+    double alphaOf(PaintCategory overlay) const;
+    void setAlpha(PaintCategory overlay, double alpha) const;
+
     career::PerView<stage::Ref<>> views_;
 };
 

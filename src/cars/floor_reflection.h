@@ -5,7 +5,7 @@
 namespace cars {
 
 /// Mirrors whichever view `holder` shows in a polished floor, fading with depth. The reflection becomes the holder's
-/// sibling, just beneath it, so place and scale the holder first. It follows every change of view, look and car.
+/// sibling, just beneath it, so the holder needs a parent. It follows every change of place, view, look and car.
 /// (The shadow under a car is part of its drawings.)
 stage::Node& addFloorReflection(stage::Node& holder, double strength = 0.3);
 

@@ -4,7 +4,8 @@
 
 namespace career {
 struct Career;
-}
+struct CharacterRecord;
+}  // namespace career
 
 namespace cars {
 
@@ -41,5 +42,8 @@ constexpr CarDisplayTarget parkingTarget(int place) {
 /// Empties `holder` and gives it new drawings of the car in `slot`, all visible: dressed from its records, with its
 /// plate, decals and figures. An empty slot leaves the holder alone and gives a car without views.
 Car loadGeneratedCar(const career::Career& career, int slot, CarDisplayTarget target, stage::Node& holder);
+
+/// Seats the driver, and the passenger while one rides along.
+void loadCharacter(const Car& car, const career::CharacterRecord& people);
 
 }  // namespace cars
