@@ -32,8 +32,8 @@ void Garage::setScene(Scenery scenery) {
 
 void Garage::showCar(const career::Career& career) {
     car_.clear();
-    const auto car = cars::loadGeneratedCar(career, career.user_inCar, cars::CarDisplayTarget::UserPopup, car_);
-    vacancy_.setVisible(!car);
+    cars::loadGeneratedCar(career, career.user_inCar, cars::CarDisplayTarget::UserPopup, car_);
+    vacancy_.setVisible(car_.childCount() == 0);
 }
 
 }  // namespace shell

@@ -130,7 +130,8 @@ void StatusBar::showDriver() {
 
 void StatusBar::showCar() {
     car_->clear();
-    noCar_->setVisible(!cars::loadGeneratedCar(career_, career_.user_inCar, cars::CarDisplayTarget::Status, *car_));
+    cars::loadGeneratedCar(career_, career_.user_inCar, cars::CarDisplayTarget::Status, *car_);
+    noCar_->setVisible(car_->childCount() == 0);
 }
 
 void StatusBar::showWallet() {
