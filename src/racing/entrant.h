@@ -11,6 +11,8 @@ struct Entrant {
     career::CarSpec spec;
     career::Rgb colour;                    ///< of its body, for its marker on the race-length bar
     std::unique_ptr<stage::Node> drawing;  ///< its side view, fitted and painted
+    bool turbo = false;                    ///< only heard; like the nitrous, it counts for the player's car alone
+    bool nitrous = false;
 };
 
 }  // namespace racing

@@ -14,14 +14,14 @@ enum class Sizing {
 class Sprite : public Node {
 public:
     Sprite(std::string name, Texture texture, Sizing sizing = Sizing::Steady);
+    /// One frame for each texture; there must be at least one.
+    Sprite(std::string name, std::vector<Texture> textures, Sizing sizing);
 
     /// The point of the unscaled texture that lies on the sprite's position; at first its top-left corner.
     Sprite& setPivot(QPointF pivot);
     Sprite& setSize(QSizeF size);
 
 protected:
-    /// One frame for each texture; there must be at least one.
-    Sprite(std::string name, std::vector<Texture> textures, Sizing sizing);
     void showFrame(int frame) override;
 
 private:

@@ -1,0 +1,117 @@
+#include "racing/view/race_view.h"
+
+#include "cars/view.h"
+#include "racing/view/race_textures.h"
+#include "stage/sprites/atlas.h"
+#include "stage/svg.h"
+
+namespace racing {
+namespace {
+
+constexpr double kFarLane = -15;
+constexpr double kNearLane = 5;
+constexpr double kSmokeFramesPerSecond = 20;
+/// Smoke and streaks are soft, so they are drawn at one scale for every display.
+constexpr double kSmokeScale = 2;
+constexpr double kBlurScale = 1;
+constexpr double kSpinBelowSpeed = 0.25;
+/// While a window is being dragged to its size, the old textures are stretched.
+constexpr base::Millis kResizeRest = 200ms;
+
+stage::Node& addStreet(stage::Node& view) {
+    view.addPicture(stage::svg("race/street"), "raceBG");
+    return view;
+}
+
+stage::Sprite& addBlur(stage::Node& view) {
+    stage::Node streaks;
+    streaks.setPicture(stage::svg("race/nitrous"));
+    auto& blur = view.add<stage::Sprite>("nosBlur", stage::Texture::of(streaks, stage::kArea.size(), kBlurScale),
+                                         stage::Sizing::Stretched);
+    blur.setPivot(stage::kArea.center()).moveTo(stage::kArea.center()).hide();
+    return blur;
+}
+
+}  // namespace
+
+RaceView::RaceView(stage::Stage& stage, const RaceVars& vars, base::Random& random, std::unique_ptr<stage::Node> player,
+                   std::unique_ptr<stage::Node> opponent)
+    : vars_(vars),
+      random_(random),
+      layer_(stage),
+      roadside_(addStreet(layer_.root()).add<Roadside>()),
+      opponent_{std::move(opponent), layer_.root().add("oppTexture").setY(kFarLane)},
+      player_{std::move(player), layer_.root().add("carTexture").setY(kNearLane)},
+      nosBlur_(addBlur(layer_.root())) {
+    addSmoke();
+    generateRaceTextures();
+    connections_ += stage.clock().everyFrame([this] { animate(); });
+    connections_ += stage.resized.connect(
+        [this, &stage] { redraw_ = stage.clock().after(kResizeRest, [this] { generateRaceTextures(); }); });
+}
+
+void RaceView::addSmoke() {
+    const auto frames = stage::Atlas::embedded("race/smoke", kSmokeScale).frames("engineSmoke_");
+    const auto addPlume = [&](const char* name, QSizeF growth) {
+        auto& plume = layer_.root().add<stage::SpriteAnimation>(name, frames, kSmokeFramesPerSecond);
+        plume.setSize(frames.front().size + growth).hide();
+        return &plume;
+    };
+    const QSizeF car = cars::kViewBox.size();
+
+    smokeMC_ = addPlume("smokeMC", {400, 400});
+    smokeMC_->moveTo(car.width() - smokeMC_->width() + 150, kNearLane - smokeMC_->height() / 2.75);
+
+    wheelsmokeMC_ = addPlume("wheelsmokeMC", {250, 200});
+    wheelsmokeMC_->setPivot({0, wheelsmokeMC_->height() / 2}).moveTo(-50, car.height() + 75);
+    wheelsmokeMC_->completed.listen([this] { wheelsmokeMC_->hide(); });
+}
+
+void RaceView::generateRaceTextures() {
+    const double scale = layer_.pixelScale();
+    if (std::exchange(drawnScale_, scale) == scale) return;
+    roadside_.drawAt(scale);
+    opponent_.drawAt(scale);
+    player_.drawAt(scale);
+}
+
+void RaceView::animate() {
+    if (!vars_.engineStarted) return;
+    animateBlur();
+    if (vars_.engineBlown) {
+        smokeMC_->show();
+        smokeMC_->play();
+    }
+    if (vars_.wheelSmoke && vars_.velocity < kSpinBelowSpeed) {
+        wheelsmokeMC_->show();
+        wheelsmokeMC_->play();
+    }
+    player_.turnWheels(vars_.velocity);
+    if (opponent_.drawing) {
+        opponent_.turnWheels(vars_.opponent_velocity);
+        opponent_.holder.setX(opponent_.holder.x() + vars_.opponent_velocity - vars_.velocity);
+    }
+    roadside_.scroll(vars_.velocity);
+}
+
+void RaceView::animateBlur() {
+    nosBlur_.setVisible(vars_.nos);
+    if (!vars_.nos) return;
+    // It shudders, and creeps outwards.
+    const auto shudder = [this] { return random_.pick(-5, 9); };
+    nosBlur_.setWidth(nosBlur_.width() + shudder());
+    nosBlur_.setHeight(nosBlur_.height() + shudder());
+}
+
+void RaceView::Lane::drawAt(double scale) const {
+    if (!drawing) return;
+    holder.clear();
+    holder.add<stage::Sprite>("car", carTextures(*drawing, scale), stage::Sizing::Stretched);
+}
+
+void RaceView::Lane::turnWheels(double velocity) const {
+    stage::Node& car = holder.childAt(0);
+    if (velocity > 0) car.gotoFrame(car.frame() % car.frameCount() + 1);
+}
+
+}  // namespace racing
