@@ -19,7 +19,7 @@ double foldAt(QPointF point) {
 
 /// Where the wind puts a point of the cloth, given in squares.
 QPointF billowed(double column, double row) {
-    const QPointF flat(150 + column * kSquare - row * 13, (row - 1) * kSquare);
+    const QPointF flat(150 + column * kSquare - row * 12 + 22 * std::sin(row * 1.1), (row - 1) * kSquare);
     return flat + QPointF(16 * std::cos(foldAt(flat)), 30 * std::sin(foldAt(flat)));
 }
 

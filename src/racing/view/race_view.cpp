@@ -14,6 +14,7 @@ constexpr double kSmokeFramesPerSecond = 20;
 /// Smoke and streaks are soft, so they are drawn at one scale for every display.
 constexpr double kSmokeScale = 2;
 constexpr double kBlurScale = 1;
+constexpr QColor kSoot{178, 170, 170};
 constexpr double kSpinBelowSpeed = 0.25;
 /// While a window is being dragged to its size, the old textures are stretched.
 constexpr base::Millis kResizeRest = 200ms;
@@ -60,6 +61,7 @@ void RaceView::addSmoke() {
     const QSizeF car = cars::kViewBox.size();
 
     smokeMC_ = addPlume("smokeMC", {400, 400});
+    smokeMC_->setColour(stage::ColourTransform::lit(kSoot));
     smokeMC_->moveTo(car.width() - smokeMC_->width() + 150, kNearLane - smokeMC_->height() / 2.75);
 
     wheelsmokeMC_ = addPlume("wheelsmokeMC", {250, 200});
@@ -97,10 +99,10 @@ void RaceView::animate() {
 void RaceView::animateBlur() {
     nosBlur_.setVisible(vars_.nos);
     if (!vars_.nos) return;
-    // It shudders, and creeps outwards.
-    const auto shudder = [this] { return random_.pick(-5, 9); };
-    nosBlur_.setWidth(nosBlur_.width() + shudder());
-    nosBlur_.setHeight(nosBlur_.height() + shudder());
+    // It shudders and creeps outwards, and never bares an edge of the stage.
+    const auto shudder = [this](double size, double least) { return std::max(size + random_.pick(-5, 9), least); };
+    nosBlur_.setWidth(shudder(nosBlur_.width(), stage::kWidth));
+    nosBlur_.setHeight(shudder(nosBlur_.height(), stage::kHeight));
 }
 
 void RaceView::Lane::drawAt(double scale) const {
