@@ -106,7 +106,7 @@ Sketch sketchProfile(const SeatDesign& design) {
     addTrim(addCushion(sketch, back & back.translated(-38, 22)), design.trim);
     if (design.hardShell) addShell(sketch, back - back.translated(42, -4));
     if (design.harness)
-        sketch.add(stroke(openCurve(parseKeys(u"-285,210 -170,140~ -60,190"))), rgb(design.harness), 26);
+        sketch.add(stroke(openCurve(parseKeys(u"-228,160 -150,140~ -60,190"))), rgb(design.harness), 26);
     return sketch;
 }
 

@@ -122,7 +122,6 @@ std::array<RimDesign, kRimStyles - 1> customDesigns() {
          .cap = Cap::CentreLock},                                           // split-rim mesh
         {.spokes = forked(5, .4, 17, .085), .dish = .05, .concavity = .5},  // wishbone
         {.spokes = {straight(5, .26, .26)}, .dish = .27, .lip = Lip::Polished, .concavity = -.2, .rivets = 25},  // deep
-                                                                                                                 // five
         {.spokes = {swept(18, 38, .045, .075, -.1)}, .dish = .05, .concavity = .4},  // jet fan
         {.spokes = {straight(5, .5, .05)},
          .hub = .2,
@@ -138,7 +137,7 @@ std::array<RimDesign, kRimStyles - 1> customDesigns() {
          .concavity = -.3,
          .cap = Cap::Spinner},  // wires
         {.spokes = {swept(3, 42, .5, .3, -.16)},
-         .windows = {{3, {.42, 2, .05}, {.78, 24, .1}, false, -.03}},
+         .windows = {{3, {.42, 46, .05}, {.7, 48, .12}, false, -.02}},
          .dish = .14,
          .lip = Lip::Polished},                                                                       // tri-blade
         {.spokes = {straight(20, .045, .05)}, .dish = .05, .concavity = .5, .cap = Cap::CentreLock},  // twenty
@@ -163,7 +162,7 @@ std::array<RimDesign, kRimStyles - 1> customDesigns() {
          .lip = Lip::Black,
          .concavity = -.25,
          .cap = Cap::CentreLock},  // turbofan
-        {.spokes = {swept(5, 34, .3, .1, -.2), {5, {.55, -4, .09}, {1, -2, .07}, false, .03}},
+        {.spokes = {swept(5, 34, .3, .1, -.2), {5, {.52, 48, .1}, {1, 64, .06}, false, -.04}},
          .face = Face::Machined,
          .concavity = .3},  // talon
         {.spokes = {twin(5, 14, 4.5, .045)},
@@ -179,8 +178,7 @@ std::array<RimDesign, kRimStyles - 1> customDesigns() {
          .face = Face::Cast,
          .rivets = 24,
          .ring = .56},                                                                                    // rally
-        {.hub = 1, .dish = .06, .lip = Lip::Polished, .concavity = -.55, .rivets = 6, .cap = Cap::Dome},  // salt-flat
-                                                                                                          // disc
+        {.hub = 1, .dish = .06, .lip = Lip::Polished, .concavity = -.55, .rivets = 6, .cap = Cap::Dome},  // moon
         {.spokes = forked(10, .56, 9, .05), .dish = .05, .concavity = .45, .cap = Cap::CentreLock},       // endurance
         {.spokes = {straight(8, .16, .24)},
          .windows = {teardrop(8, .46, .68, .05, .1)},
@@ -246,8 +244,8 @@ const RimDesign& customRimDesign(int style) {
 
 RimColour customRimColour(int frame) {
     static const std::array<RimColour, kRimColours - 1> colours{{
-        {QColor(0xe8eef5), true},  // chrome
-        {QColor(0x202226)},        // black
+        {QColor(0xe4eefc), true},  // chrome
+        {QColor(0x2a2d34)},        // black
         {QColor(0xffffff)},        // white
         {QColor(0x626974)},        // gunmetal
         {QColor(0xffc845), true},  // gold

@@ -161,16 +161,18 @@ private:
         }
 
         const Path all = disc({}, kR);
-        const double depth = std::abs(design_.concavity);
+        // A mirror shows its surroundings rather than its own hollow.
+        const double depth = mirror_ ? 0 : std::abs(design_.concavity) * 0.8;
         const double towards = design_.concavity > 0 ? -well_ : well_;
         face.with(all,
                   along(towards, {{0, white(depth * 0.55)}, {0.5, white(0)}, {0.51, black(0)}, {1, black(depth)}}));
-        face.with(all, spun(black(0.2), black(0), white(0.2), light_));
+        face.with(all,
+                  spun(black(mirror_ ? 0.42 : 0.2), white(0.03), white(0.2 + colour_.lightnessF() * 0.35), light_));
         face.with(all, radial({}, well_,
                               {{0.2, black(0.1 + depth * 0.3)},
                                {0.42, black(0)},
                                {0.82, black(0)},
-                               {1, black(0.2 + design_.dish * 1.6)}}));
+                               {1, black(0.12 + design_.dish * 1.4)}}));
         // The lip overhangs the face.
         face.with(disc(-toLight_ * design_.dish * 30, well_ + 10), black(0.3), 20);
     }

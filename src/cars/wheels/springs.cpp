@@ -7,7 +7,7 @@ namespace {
 constexpr double kSeat = 84;
 
 struct SpringDesign {
-    int coils = 5;
+    int coils = 7;
     double radius = 24;
     double wire = 6;
     QRgb damper = 0x59606a;
@@ -20,8 +20,8 @@ struct SpringDesign {
 
 constexpr std::array<SpringDesign, kSpringVariants> kSprings{{
     {},
-    {.coils = 6, .radius = 29, .wire = 7.5, .damper = 0xe8c21c, .progression = 1.3},
-    {.coils = 9, .radius = 20, .wire = 5, .damper = 0xe6ecf2},
+    {.coils = 7, .radius = 30, .wire = 7.5, .damper = 0xe8c21c, .progression = 1.3},
+    {.coils = 11, .radius = 20, .wire = 5, .damper = 0xe6ecf2},
     {.coils = 6, .radius = 23, .wire = 8.5, .damper = 0xd9a032, .reservoir = true},
     {.coils = 4, .radius = 20, .wire = 21, .air = true},
 }};

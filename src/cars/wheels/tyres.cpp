@@ -27,8 +27,8 @@ struct TyreDesign {
 
 constexpr std::array<TyreDesign, kSideTyres> kTyres{{
     {},
-    {.tread = Tread::Sport, .bands = {{{0x08090a, 0.16, 0.14}}}, .lettering = u"ULTRA SPORT", .ink = 0x686d76},
-    {.lettering = u"RADIAL GT"},
+    {.tread = Tread::Sport, .bands = {{{0x08090a, 0.16, 0.14}}}, .lettering = u"TRACK DAY", .ink = 0x686d76},
+    {.lettering = u"STREET KING"},
     {.bands = {{{0xf1eee4, 0.3, 0.56}}}},
     {.bands = {{{0xf0262c, 0.45, 0.14}}}},
     {.tread = Tread::Slick, .lettering = u"DRAG SLICK", .ink = 0xffd21f},
