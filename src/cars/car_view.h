@@ -5,6 +5,8 @@
 
 namespace cars {
 
+class ViewArt;
+
 /// One drawing of a model, stock and in its factory colour, with every part as a named child. It measures `kViewBox`.
 /// Making one is cheap: shapes are built when they are first seen or measured, and shared between drawings.
 ///
@@ -17,10 +19,13 @@ public:
 
     int modelId() const { return modelId_; }
     View view() const { return view_; }
+    /// The shadow on the ground.
+    stage::PicturePtr picture() const override;
 
 private:
     int modelId_;
     View view_;
+    std::shared_ptr<ViewArt> art_;
 };
 
 }  // namespace cars

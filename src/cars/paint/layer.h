@@ -32,6 +32,8 @@ struct Layer {
     Mark base;
     Finish finish = Finish::Plain;
     std::vector<Mark> marks;
+    /// What a panel leaves to its neighbours, and to the lamps and trim set into it.
+    std::vector<Path> cutouts;
 
     Layer& with(const Path& path, const QBrush& brush, double width = 0);
     /// Covers the whole shape with a gradient from its top to its bottom.

@@ -1,0 +1,224 @@
+#include "cars/fittings/materials.h"
+
+#include "cars/fittings/lens.h"
+
+namespace cars {
+namespace {
+
+using enum Material::Form;
+using enum Layer::Finish;
+
+void crease(const Fitting& f, Relief::Slope upper, Relief::Slope lower) {
+    upper.reach *= f.body.mm;
+    lower.reach *= f.body.mm;
+    f.part.sculpting.emplace_back([=, line = f.line](Relief& relief) { relief.crease(line, upper, lower); });
+}
+
+void spine(const Fitting& f) {
+    f.part.sculpting.emplace_back(
+        [line = f.line, mm = f.body.mm](Relief& relief) { relief.spine(line, kCentreX, 42 * mm, 0.55); });
+}
+
+void seam(const Fitting& f, const Path& path) {
+    f.part.add(Shadow, path.translated(0.6, 0.7), white(0.15), 0.7);
+    f.part.add(Shadow, path, black(0.5), 0.8);
+}
+
+void pad(const Fitting& f) {
+    f.part.emboss(f.line, 22 * f.body.mm, 0.75);
+    f.part.castShadow(looped(f.line), 1.6, 0.16);
+}
+
+template <QRgb colour>
+void coat(const Fitting& f) {
+    f.part.add(f.path, rgb(colour).darker(250), 1.3);
+    f.part.add(Moulded, f.path, rgb(colour));
+}
+
+void canvas(const Fitting& f) {
+    const Body::Glass glass = f.body.glass();
+    const Path cloth = f.body.car.open ? f.path : (f.path & area(f.body.outline())) - glass.others;
+    f.part.add(cloth, rgb(kRubber), 1.5);
+    f.part.add(cloth, rgb(0x26272b))
+        .wash({{0, white(0.2)}, {0.18, white(0.06)}, {1, black(0.3)}})
+        .with(cloth, white(0.1), 5)
+        .with(cloth, rgb(0x1a1b1e), 3.6);
+}
+
+void pane(const Fitting& f) {
+    const QRectF bounds = f.path.boundingRect();
+    f.part.add(f.path, rgb(kRubber), 1.8);
+    f.part.add(f.path, downward(bounds, {{0, rgb(0x7f9ab4)}, {0.4, rgb(0x31435a)}, {1, rgb(0x141c28)}}))
+        .with(uprightLines(bounds, bounds.width() * 0.7, -0.9), white(0.12), bounds.width() * 0.14);
+}
+
+template <Weave weave>
+void vent(const Fitting& f) {
+    f.part.emboss(f.line, 28 * f.body.mm, -0.85);
+    opening(f.part, f.path, weave, f.body.mm);
+}
+
+void intercooler(const Fitting& f) {
+    f.part.emboss(f.line, 34 * f.body.mm, -0.8);
+    const QRectF core = scaled(f.line, 0.76, 0.66).boundingRect().translated(0, 2);
+    opening(f.part, f.path, Weave::None, f.body.mm)
+        .with(box(core.adjusted(-7, 2, 7, -2), 5), chrome(core))
+        .with(box(core), downward(core, {{0, rgb(0x4b5159)}, {1, rgb(0xb9c1c9)}}))
+        .with(uprightLines(core, 1.8), black(0.25), 0.7)
+        .with(levelLines(core, 5), black(0.6), 1.3)
+        .wash({{0, black(0.85)}, {0.45, black(0)}});
+}
+
+void scoop(const Fitting& f) {
+    f.part.castShadow(looped(f.line), 8, 0.3);
+    glossy(f.part, f.path);
+    if (f.body.isSide()) return;
+    opening(f.part, area(scaled(f.line, 0.86, 0.52).translated(0, f.path.boundingRect().height() * 0.1)), Weave::Mesh,
+            f.body.mm * 0.7);
+}
+
+/// A painted cover with a form of its own, such as a spat over a wheel.
+void skin(const Fitting& f) {
+    f.part.sculpting.emplace_back([line = f.line](Relief& relief) {
+        const QRectF bounds = line.boundingRect();
+        relief.each(bounds, [&](Relief::Cell& cell, int x, int y) {
+            if (!line.containsPoint(Point(x, y), Qt::OddEvenFill)) return;
+            cell = {0,
+                    static_cast<float>(
+                        ramp({{0, .25}, {.3, .05}, {.32, -.05}, {1, -.4}}, (y - bounds.top()) / bounds.height())),
+                    0};
+        });
+    });
+    f.part.add(Bodywork, f.path).with(f.path, black(0.45), 1.2);
+}
+
+template <QRgb colour, int widthMm>
+void bar(const Fitting& f) {
+    tube(f.part, f.line, widthMm * f.body.mm, colour);
+}
+
+template <QRgb colour>
+void marker(const Fitting& f) {
+    markerLamp(f.part, f.line, colour);
+}
+
+template <QRgb colour>
+void metal(const Fitting& f) {
+    alloy(f.part, f.path, colour);
+}
+
+template <QRgb halo, QRgb core>
+void light(const Fitting& f) {
+    const Path path = stroke(f.line);
+    f.part.add(path, rgb(kRubber), 4.4);
+    f.part.add(path, rgb(halo, 0.25), 7);
+    f.part.add(path, rgb(halo, 0.7), 3);
+    f.part.add(path, rgb(core), 1.5);
+}
+
+void lamp(const Fitting& f, const char* style) {
+    headlamp(f.part, f.line, f.body.outward(f.line), 1, style, 0);
+}
+
+/// Bolt heads, evenly along a line.
+void rivets(const Fitting& f) {
+    const Path path = stroke(f.line);
+    const int gaps = std::max(1, qRound(path.length() / (115 * f.body.mm)));
+    Path heads;
+    for (int i = 0; i <= gaps; ++i)
+        heads.addPath(disc(path.pointAtPercent(static_cast<double>(i) / gaps), 8 * f.body.mm));
+    f.part.add(heads, black(0.7), 1.3);
+    f.part.add(heads, rgb(0xdfe4ea));
+}
+
+void shadow(const Fitting& f) {
+    const QRectF bounds = f.path.boundingRect();
+    haze(f.part, bounds.center(), bounds.width() / 2, bounds.height() / 2, black(0.36), 0.2);
+}
+
+void lookingGlass(const Fitting& f) {
+    f.part.add(f.path, rgb(kRubber), 2);
+    f.part.add(f.path, chrome(f.path.boundingRect())).wash({{0, rgb(0x5f8fc4, 0.55)}, {1, rgb(0x30445c, 0.6)}});
+}
+
+constexpr std::array kMaterials = std::to_array<Material>({
+    {"ridge", Crease,
+     [](const Fitting& f) {
+         crease(f, {0.46, 55}, {-0.3, 80});
+     }},
+    {"scallop", Crease,
+     [](const Fitting& f) {
+         crease(f, {-0.26, 200}, {0.62, 110});
+     }},
+    {"spine", Crease, spine},
+    {"dent", Press, [](const Fitting& f) { f.part.emboss(f.line, 30 * f.body.mm, -0.55); }},
+    {"pad", Press, pad},
+    {"seam", Stroke, [](const Fitting& f) { seam(f, stroke(f.line)); }},
+    {"flap", Added, [](const Fitting& f) { seam(f, f.path); }},
+    {"popup", Added, [](const Fitting& f) { seam(f, f.path); }},
+    {"shadow", Added, shadow},
+    {"shade", Inlaid, [](const Fitting& f) { f.part.add(Shadow, f.path, black(0.4)); }},
+    {"blackout", Inlaid, coat<0x101216>},
+    {"blade", Inlaid, coat<0x858c96>},
+    {"enamel", Inlaid, coat<0xf2f3f0>},
+    {"canvas", Added, canvas},
+    {"glass", Inlaid, pane},
+    {"pane", Added, pane},
+    {"carbon", Inlaid, [](const Fitting& f) { carbon(f.part, f.path); }},
+    {"trim", Inlaid, [](const Fitting& f) { plastic(f.part, f.path); }},
+    {"chrome", Inlaid, [](const Fitting& f) { brightwork(f.part, f.path); }},
+    {"hole", Inlaid, vent<Weave::None>},
+    {"mesh", Inlaid, vent<Weave::Mesh>},
+    {"slats", Inlaid, vent<Weave::Slats>},
+    {"honey", Inlaid, vent<Weave::Honeycomb>},
+    {"crate", Inlaid, vent<Weave::Crate>},
+    {"billet", Inlaid, vent<Weave::Billet>},
+    {"fins", Inlaid, vent<Weave::Fins>},
+    {"cooler", Inlaid, intercooler},
+    {"bars", Added, [](const Fitting& f) { brightwork(f.part, f.path); }},
+    {"boltOn", Added, [](const Fitting& f) { plastic(f.part, f.path); }},
+    {"aero", Added, [](const Fitting& f) { carbon(f.part, f.path); }},
+    {"alloy", Added, metal<0xaab2bc>},
+    {"anodised", Added, metal<0xe0202a>},
+    {"sunny", Added, metal<0xffc21a>},
+    {"painted", Added, [](const Fitting& f) { glossy(f.part, f.path); }},
+    {"skin", Added, skin},
+    {"scoop", Added, scoop},
+    {"black", Added, [](const Fitting& f) { f.part.add(f.path, rgb(kRubber)); }},
+    {"mirrorGlass", Added, lookingGlass},
+    {"fog", Added, [](const Fitting& f) { lamp(f, "fluted"); }},
+    {"spot", Added, [](const Fitting& f) { lamp(f, "yellow"); }},
+    {"amber", Added, marker<0xf08c14>},
+    {"red", Added, marker<0xc4101a>},
+    {"clear", Added, marker<0xd9dde3>},
+    {"led", Stroke, light<0x7cc8ff, 0xf6fcff>},
+    {"redLed", Stroke, light<0xff1c12, 0xff9a80>},
+    {"amberLed", Stroke, light<0xff8a10, 0xffd890>},
+    {"wire", Stroke, bar<0x3a3e45, 6>},
+    {"rod", Stroke, bar<0xc3cad2, 12>},
+    {"strap", Stroke, bar<0xe0202a, 16>},
+    {"tube", Stroke, bar<0x33373e, 38>},
+    {"chromeTube", Stroke, bar<0xb9c2cc, 46>},
+    {"rivets", Stroke, rivets},
+});
+
+}  // namespace
+
+void Material::apply(Part& part, const Body& body, const Line& line, const Path& bodywork) const {
+    Path path = area(line);
+    if (form == Inlaid && !bodywork.contains(line.boundingRect())) path &= bodywork;
+    if (form != Inlaid || !path.isEmpty()) draw({part, body, line, path});
+}
+
+std::span<const Material> materials() {
+    return kMaterials;
+}
+
+const Material& material(const QString& name) {
+    const auto found =
+        std::ranges::find_if(kMaterials, [&](const Material& candidate) { return name == candidate.name; });
+    if (found == kMaterials.end()) throw std::runtime_error("No material is called " + name.toStdString());
+    return *found;
+}
+
+}  // namespace cars
