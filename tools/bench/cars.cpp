@@ -1,0 +1,56 @@
+#include "bench.h"
+#include "career/career.h"
+#include "career/tables/car_models.h"
+#include "cars/generator/generator.h"
+#include "stage/stage.h"
+
+namespace bench {
+namespace {
+
+constexpr QSize kWindow{1920, 1280};
+constexpr int kDecals = 5;
+constexpr std::size_t kBuilds = 9;
+
+career::Career careerWithDecals(int modelId) {
+    QImage picture(200, 120, QImage::Format_ARGB32);
+    picture.fill(Qt::yellow);
+    career::Career career;
+    career::OwnedCar& owned = career.cars.front().emplace();
+    owned.userCar.modelId = modelId;
+    for (int i = 0; i < kDecals; ++i) {
+        owned.purchasedParts.decals.push_back(
+            {career::decalPixels(picture), QPointF(60 + 120 * i, 190), picture.size(), cars::View::Side, 0.8, 5.0 * i});
+    }
+    return career;
+}
+
+/// Builds all three views of a model that has not been seen, and paints the side.
+double timeBuild(int modelId) {
+    const career::Career career = careerWithDecals(modelId);
+    stage::Stage stage;
+    stage.setViewport(kWindow);
+    stage.paint();
+    return timeOf([&] {
+        cars::loadGeneratedCar(career, 1, cars::CarDisplayTarget::Parts, stage.add()).show(cars::View::Side);
+        stage.paint();
+    });
+}
+
+double timeAllDrawings() {
+    stage::Node garage;
+    return timeOf([&garage] {
+        for (const career::CarModel* model : career::tweakModels()) cars::fillHolder(garage.add(), model->id);
+    });
+}
+
+const Benchmark kCars("cars", [] {
+    report("all_drawings_ms", timeAllDrawings());
+    std::vector<double> builds;
+    for (std::size_t i = 0; i < kBuilds; ++i) {
+        builds.push_back(timeBuild(career::kCarModels[i * career::kCarModels.size() / kBuilds].id));
+    }
+    report("car_build_ms", median(builds));
+});
+
+}  // namespace
+}  // namespace bench
