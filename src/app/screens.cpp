@@ -1,7 +1,11 @@
 #include "app/screens.h"
 
 #include "shell/hub/hub_screen.h"
+#include "shell/purchases/exchange_screen.h"
 #include "shell/purchases/purchases_screen.h"
+#include "shell/settings/codes_screen.h"
+#include "shell/settings/goals_screen.h"
+#include "shell/settings/settings_screen.h"
 #include "shell/start/loading_screen.h"
 #include "shell/start/mode_screen.h"
 #include "shell/start/title_screen.h"
@@ -29,6 +33,10 @@ shell::ScreenTable allScreens() {
         {Loading2, screen<shell::CareerStartScreen>()},
         {MainMenu, screen<shell::HubScreen>()},
         {Purchases, screen<shell::PurchasesScreen>()},
+        {PurchasesExchange, screen<shell::ExchangeScreen>()},
+        {Settings, screen<shell::SettingsScreen>()},
+        {SettingsGoals, screen<shell::GoalsScreen>()},
+        {Codes, screen<shell::CodesScreen>()},
 
         // The driver
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include <QCborValue>
 #include <QString>
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] bool flush();
 
     const std::optional<Recovery>& recovery() const { return recovery_; }
+    /// The same, but only once: for telling the player.
+    std::optional<Recovery> takeRecovery() { return std::exchange(recovery_, std::nullopt); }
 
 private:
     void markAllChanged();

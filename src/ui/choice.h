@@ -10,9 +10,18 @@ struct Entry {
     QString text;
     IconName icon;
     Tone tone = Tone::Normal;
+    /// Either makes the button a two-way switch.
+    QString secondText;
+    IconName secondIcon;
 
     ButtonSpec button(const QRectF& box, Layout layout = Layout::Row) const {
-        return {.box = box, .text = text, .icon = icon, .tone = tone, .layout = layout};
+        return {.box = box,
+                .text = text,
+                .icon = icon,
+                .tone = tone,
+                .layout = layout,
+                .secondText = secondText,
+                .secondIcon = secondIcon};
     }
 };
 

@@ -16,7 +16,7 @@ Garage::Garage()
     : Node("bgImage"),
       room_(addPicture(stage::svg("hub/garage"))),
       turntable_(room_.add()),
-      vacancy_(turntable_.add()),
+      vacancy_(turntable_.addPicture(stage::svg("hub/vacancy"))),
       car_(turntable_.add("hub_car")),
       dusk_(room_.addPicture(stage::filled(stage::kArea, ui::faded(ui::kInk, kDusk)))) {
     setTouchable(stage::Touchable::No);

@@ -1,11 +1,23 @@
 #include "shell/hub/hub_screen.h"
 
 #include "career/rules/visits.h"
+#include "shell/welcome/contest.h"
+#include "shell/welcome/first_play.h"
+#include "shell/welcome/rate_prompt.h"
 
 namespace shell {
 
 HubScreen::HubScreen(GameRoot& root) : CareerScreen(root, Scenery::Garage) {
-    career::trackVisit(career_, root.random());
+    const career::Visit visit = career::trackVisit(career_, root.random());
+    stage::Node& overlays = root.overlays();
+    if (visit.ratePromptDue) overlays.add<RatePrompt>(root, *career_.trackerObject);
+    if (visit.contestCheckDue) overlays.add<Contest>(root, *career_.trackerObject);
+    if (!career_.initialPlay) overlays.add<FirstPlay>(root, session_);
+
+    if (const auto recovery = root.qv().takeRecovery()) {
+        alert(recovery->restored ? "Your saved game was damaged and has been set aside. An earlier save was restored."
+                                 : "Your saved game was damaged and has been set aside. A new career has begun.");
+    }
 }
 
 CareerStartScreen::CareerStartScreen(GameRoot& root) : Screen(root) {
