@@ -3,7 +3,7 @@
 #include "shell/start/mode_choice.h"
 #include "shell/start/start_art.h"
 #include "shell/start/tips.h"
-#include "ui/button.h"
+#include "ui/panel.h"
 
 namespace shell {
 namespace {
@@ -13,10 +13,12 @@ constexpr base::Millis kWait = 1200ms;
 }  // namespace
 
 LoadingScreen::LoadingScreen(GameRoot& root) : Screen(root) {
-    addCity(*this, 0.55);
-    addLogo(*this, 110, 0.8);
-    add<stage::Text>("tips", QRectF(150, 380, 660, 100), ui::boldStyle(22).centred().wrapped(),
-                     tipFor(root.random().unit()));
+    addLoadingScene(*this);
+    auto& panel = add<ui::Panel>("tip_panel", ui::PanelSpec{.box = {130, 330, 700, 140}, .title = "TIP"});
+    panel.add<stage::Text>("tips", panel.content(), ui::boldStyle(22).centred().wrapped(),
+                           tipFor(root.random().unit()));
+    ui::Meter& progress = addLoadingBar(*this, 0);
+    progress.tween({.time = kWait, .step = [&progress](double share) { progress.setValue(share); }});
     after(kWait, [this] { loadingtimerDone(); });
 }
 
