@@ -1,11 +1,14 @@
 #include "app/game.h"
 
 #include "app/screens.h"
+#include "platform/memory.h"
 
 namespace app {
 
 Game::Game(platform::Services& services, std::uint32_t seed)
-    : audio_(*services.audio), root_(services, seed, allScreens()) {}
+    : audio_(*services.audio), root_(services, seed, allScreens()) {
+    platform::returnLargeBlocks();
+}
 
 void Game::advance(base::Millis span) {
     stage::Clock& clock = stage().clock();

@@ -7,7 +7,7 @@ namespace racing {
 namespace {
 
 constexpr base::Millis kWait = 500ms;
-constexpr QRectF kBand{0, 236, stage::kWidth, 168};
+constexpr QRectF kBand{0, 440, stage::kWidth, 168};
 
 /// A dark band with chequered hems.
 void paintBand(QPainter& painter) {
@@ -26,12 +26,12 @@ void paintBand(QPainter& painter) {
 
 stage::Node& addLoadingPicture(stage::Node& screen) {
     stage::Node& picture = screen.add("loadingRaceData").setTouchable(stage::Touchable::Solid).setHitArea(stage::kArea);
-    shell::addCity(picture, 0.35);
+    shell::addCity(picture);
     picture.addPicture(ui::shared(ui::Look("race loading band"), kBand, paintBand));
-    picture.add<stage::Text>("", QRectF(0, 272, stage::kWidth, 72), ui::headingStyle(76).centred(),
+    picture.add<stage::Text>("", QRectF(0, kBand.top() + 36, stage::kWidth, 72), ui::headingStyle(76).centred(),
                              "To the start line");
-    picture.add<stage::Text>("", QRectF(0, 346, stage::kWidth, 24), ui::captionStyle(16, ui::kSodium).centred(),
-                             "Loading race");
+    picture.add<stage::Text>("", QRectF(0, kBand.top() + 110, stage::kWidth, 24),
+                             ui::captionStyle(16, ui::kSodium).centred(), "Loading race");
     return picture;
 }
 

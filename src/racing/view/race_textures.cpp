@@ -3,7 +3,6 @@
 #include "cars/car.h"
 #include "racing/view/image_effects.h"
 #include "stage/parallel.h"
-#include "stage/svg.h"
 
 namespace racing {
 namespace {
@@ -11,9 +10,9 @@ namespace {
 constexpr int kWheelAngles = 4;
 constexpr double kWheelStep = 45;
 
-/// One texel to a pixel of the display, so that the texture is blended as it is, without being filtered or copied.
-stage::Texture pixelExact(const stage::Node& node, QSizeF size, double scale) {
-    return stage::Texture::of(node, QSizeF(stage::pixelsCovering(size * scale)) / scale, scale);
+/// `size` rounded up to whole pixels of the display, so that a texture is blended as it is, unfiltered and uncopied.
+QSizeF pixelExact(QSizeF size, double scale) {
+    return QSizeF(stage::pixelsCovering(size * scale)) / scale;
 }
 
 }  // namespace
@@ -23,7 +22,7 @@ std::vector<stage::Texture> carTextures(stage::Node& drawing, double scale) {
     car.setView(cars::View::Side, drawing);
     std::vector<stage::Texture> textures;
     for (int angle = 0; angle < kWheelAngles; ++angle) {
-        textures.push_back(pixelExact(drawing, cars::kViewBox.size(), scale));
+        textures.push_back(stage::Texture::of(drawing, pixelExact(cars::kViewBox.size(), scale), scale));
         car.turnWheels(kWheelStep);
     }
     car.turnWheels(-kWheelStep * kWheelAngles);
@@ -31,13 +30,21 @@ std::vector<stage::Texture> carTextures(stage::Node& drawing, double scale) {
     return textures;
 }
 
-std::vector<stage::Texture> roadsideTextures(const QString& drawing, std::span<const double> blurs, double scale) {
-    stage::Node stretch;
-    stretch.setPicture(stage::svg(drawing));
-    const stage::Texture sharp = pixelExact(stretch, stretch.bounds().size(), scale);
-    std::vector<stage::Texture> textures(blurs.size(), sharp);
+std::vector<stage::Texture> roadsideTextures(const stage::Picture& drawing, std::span<const double> blurs,
+                                             double scale) {
+    const QSizeF size = pixelExact(drawing.bounds().size(), scale);
+    QImage sharp(stage::pixelsCovering(size * scale), QImage::Format_ARGB32_Premultiplied);
+    sharp.fill(Qt::transparent);
+    QPainter painter(&sharp);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Stretched over the last pixel too, so that no seam shows between two stretches.
+    painter.scale(sharp.width() / drawing.bounds().width(), scale);
+    drawing.paint(painter);
+    painter.end();
+
+    std::vector<stage::Texture> textures(blurs.size(), {.size = size});
     stage::inParallel(blurs.size(),
-                      [&](std::size_t i) { textures[i].pixels = smeared(sharp.pixels, qRound(blurs[i] * scale)); });
+                      [&](std::size_t i) { textures[i].pixels = smeared(sharp, qRound(blurs[i] * scale)); });
     return textures;
 }
 

@@ -12,7 +12,7 @@ constexpr double kFarLane = -15;
 constexpr double kNearLane = 5;
 constexpr double kSmokeFramesPerSecond = 20;
 /// Smoke and streaks are soft, so they are drawn at one scale for every display.
-constexpr double kSmokeScale = 2;
+constexpr double kSmokeScale = 1.5;
 constexpr double kBlurScale = 1;
 constexpr QColor kSoot{178, 170, 170};
 constexpr double kSpinBelowSpeed = 0.25;
@@ -72,9 +72,10 @@ void RaceView::addSmoke() {
 void RaceView::generateRaceTextures() {
     const double scale = layer_.pixelScale();
     if (std::exchange(drawnScale_, scale) == scale) return;
-    roadside_.drawAt(scale);
-    opponent_.drawAt(scale);
-    player_.drawAt(scale);
+    roadside_.drawAt(scale, [&] {
+        opponent_.drawAt(scale);
+        player_.drawAt(scale);
+    });
 }
 
 void RaceView::animate() {

@@ -1,6 +1,7 @@
 #include "racing/view/roadside.h"
 
 #include "racing/view/race_textures.h"
+#include "stage/parallel.h"
 #include "stage/stage.h"
 #include "stage/svg.h"
 
@@ -25,9 +26,14 @@ Roadside::Roadside()
       sidewalk2_(add("sidewalk2").moveTo(kStart + QPointF(kStripWidth, 0))),
       startLine_(addPicture(stage::svg("race/start-line"), "startLine").setX(kStartLineX)) {}
 
-void Roadside::drawAt(double scale) {
-    const auto palms = roadsideTextures("race/roadside-palms", kBlurs, scale);
-    const auto signs = roadsideTextures("race/roadside-signs", kBlurs, scale);
+void Roadside::drawAt(double scale, const std::function<void()>& meanwhile) {
+    const std::array drawings{stage::svg("race/roadside-palms"), stage::svg("race/roadside-signs")};
+    std::array<std::vector<stage::Texture>, drawings.size()> textures;
+    stage::inParallel(
+        drawings.size(), [&](std::size_t i) { textures[i] = roadsideTextures(*drawings[i], kBlurs, scale); },
+        meanwhile);
+
+    const auto& [palms, signs] = textures;
     for (Node* strip : {&sidewalk1_, &sidewalk2_}) {
         strip->clear();
         for (const auto* stretch : {&palms, &signs, &palms}) {

@@ -10,8 +10,8 @@ class Roadside : public stage::Node {
 public:
     Roadside();
 
-    /// Draws it, or draws it anew, at `scale` pixels a unit.
-    void drawAt(double scale);
+    /// Draws it, or draws it anew, at `scale` pixels a unit. That is work for other threads; this one runs `meanwhile`.
+    void drawAt(double scale, const std::function<void()>& meanwhile);
     /// One frame.
     void scroll(double velocity);
 
