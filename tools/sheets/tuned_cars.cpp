@@ -17,9 +17,9 @@ using cars::View;
 
 constexpr int kPages = 4;
 constexpr int kCarsPerPage = 6;
-constexpr QSizeF kRow{1900, 420};
-constexpr double kFloorY = 370;
-constexpr career::PerView<double> kViewX{{690, 0, 1210}};
+constexpr QSizeF kRow{2130, 490};
+constexpr double kFloorY = 425;
+constexpr career::PerView<double> kViewX{{720, 0, 1380}};
 
 career::Rgb anyColour(base::Random& random) {
     const auto channel = [&random](double low) { return static_cast<float>(random.between(low, 1)); };

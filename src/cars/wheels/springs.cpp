@@ -49,7 +49,7 @@ Sketch sketchSpring(int variant) {
 
     Sketch sketch;
     if (!design.air) sketch.add(Layer::Finish::Painted, far, {}, design.wire).wash({{0, black(0.6)}, {1, black(0.45)}});
-    addTube(sketch, {-4, 0, 8, kSeat}, 0xdfe6ee);
+    addTube(sketch, {-4, 0, 8, kSeat}, 0x4c525b);
     addTube(sketch, {-10, kSeat * 0.4, 20, kSpringLength - kSeat * 0.4}, design.damper);
     addTube(sketch, {-design.radius - 4, kSeat - 2, design.radius * 2 + 8, 7}, design.damper);
     if (design.reservoir) addTube(sketch, {design.radius + 9, 22, 17, kSeat - 10}, design.damper);
