@@ -1,5 +1,6 @@
 #include "racing/show_car.h"
 
+#include "career/tables/show_car.h"
 #include "cars/car.h"
 #include "cars/car_view.h"
 #include "racing/physics/racing_car.h"
@@ -7,8 +8,6 @@
 namespace racing {
 namespace {
 
-constexpr int kModel = 199;
-constexpr career::Rgb kOrange{243, 98, 12};
 constexpr career::CarSpec kSpec{.hp = 500,
                                 .torque = 620,
                                 .maxRPM = 8000,
@@ -23,11 +22,12 @@ constexpr career::CarSpec kSpec{.hp = 500,
 }  // namespace
 
 Entrant showCar() {
-    auto drawing = std::make_unique<cars::CarView>(kModel, cars::View::Side);
+    auto drawing = std::make_unique<cars::CarView>(career::kShowCarModel, cars::View::Side);
     cars::Car car;
     car.setView(cars::View::Side, *drawing);
-    car.paint(cars::PaintCategory::FullSpray, kOrange);
-    return {.spec = kSpec, .colour = kOrange, .drawing = std::move(drawing), .turbo = true, .nitrous = true};
+    car.paint(cars::PaintCategory::FullSpray, career::kShowCarColour);
+    return {
+        .spec = kSpec, .colour = career::kShowCarColour, .drawing = std::move(drawing), .turbo = true, .nitrous = true};
 }
 
 }  // namespace racing

@@ -3,6 +3,7 @@
 #include "career/numbers.h"
 #include "cars/figures/figure.h"
 #include "cars/generator/generator.h"
+#include "shell/car_stand.h"
 #include "ui/button_grid.h"
 #include "ui/paint.h"
 #include "ui/price_label.h"
@@ -93,8 +94,7 @@ void DriverCard::addPortrait(const career::Looks& driver) {
 void DriverCard::addCar(const career::Career& career) {
     addPicture(ui::shared(ui::Look("driver showcase"), ui::grown(kShowcase, 2), paintShowcase));
     const QPointF stand(kShowcase.center().x(), kShowcase.bottom() - 14);
-    auto& holder = add("user_popup_car").setScale(kCarScale).setTouchable(stage::Touchable::No);
-    holder.moveTo(stand - QPointF(cars::kCentreX, cars::groundY(cars::View::Front)) * kCarScale);
+    auto& holder = standCar(add("user_popup_car"), cars::View::Front, stand, kCarScale);
 
     const career::OwnedCar* driven = career.user_carCount > 0 ? career.drivenCar() : nullptr;
     if (driven) {

@@ -1,5 +1,6 @@
 #include "shell/hub/garage.h"
 
+#include "shell/car_stand.h"
 #include "stage/svg.h"
 
 namespace shell {
@@ -8,7 +9,7 @@ namespace {
 /// Where the tyres meet the turntable.
 constexpr QPointF kStand{626, 528};
 constexpr double kCarScale = 0.86;
-constexpr double kDusk = 0.6;
+constexpr double kDusk = 0.76;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ Garage::Garage()
       dusk_(room_.addPicture(stage::filled(stage::kArea, ui::faded(ui::kInk, kDusk)))) {
     setTouchable(stage::Touchable::No);
     room_.setCached(true);
-    car_.setScale(kCarScale).moveTo(kStand - QPointF(cars::kCentreX, cars::groundY(cars::View::Front)) * kCarScale);
+    standCar(car_, cars::View::Front, kStand, kCarScale);
 }
 
 void Garage::setScene(Scenery scenery) {

@@ -6,6 +6,14 @@
 #include "shell/welcome/rate_prompt.h"
 
 namespace shell {
+namespace {
+
+QString damageAlert(const platform::Store::Recovery& recovery) {
+    return QString("Your saved game was damaged") + (recovery.setAsideAs.isEmpty() ? "." : " and has been set aside.") +
+           (recovery.restored ? " An earlier save was restored." : " A new career has begun.");
+}
+
+}  // namespace
 
 HubScreen::HubScreen(GameRoot& root) : CareerScreen(root, Scenery::Garage) {
     const career::Visit visit = career::trackVisit(career_, root.random());
@@ -14,10 +22,7 @@ HubScreen::HubScreen(GameRoot& root) : CareerScreen(root, Scenery::Garage) {
     if (visit.contestCheckDue) overlays.add<Contest>(root, *career_.trackerObject);
     if (!career_.initialPlay) overlays.add<FirstPlay>(root, session_);
 
-    if (const auto recovery = root.qv().takeRecovery()) {
-        alert(recovery->restored ? "Your saved game was damaged and has been set aside. An earlier save was restored."
-                                 : "Your saved game was damaged and has been set aside. A new career has begun.");
-    }
+    if (const auto recovery = root.qv().takeRecovery()) alert(damageAlert(*recovery));
 }
 
 CareerStartScreen::CareerStartScreen(GameRoot& root) : Screen(root) {

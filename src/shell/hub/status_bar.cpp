@@ -2,6 +2,7 @@
 
 #include "career/numbers.h"
 #include "cars/generator/generator.h"
+#include "shell/car_stand.h"
 #include "ui/icon.h"
 #include "ui/paint.h"
 
@@ -13,7 +14,7 @@ using career::numberText;
 constexpr QRectF kBar{0, 0, stage::kWidth, StatusBar::kHeight};
 constexpr double kShadow = 18;
 constexpr QRectF kCarWindow{95, 4, 62, 40};
-constexpr double kCarScale = 0.112;
+constexpr double kCarScale = 0.1;
 constexpr std::array kDividers{278.0, 442.0, 576.0, 690.0};
 // Each gauge has a caption and a figure above it.
 constexpr QRectF kExperience{324, 26, 108, 14};
@@ -88,9 +89,8 @@ StatusBar::StatusBar(GameRoot& root, career::Session& session)
 
     noCar_ = &add<ui::Icon>(
         "", ui::IconSpec{.icon = "view-front", .centre = kCarWindow.center(), .size = 36, .colour = ui::kSlate});
-    car_ = &add("status_car").setScale(kCarScale).setCached(true).setTouchable(stage::Touchable::No);
-    const QPointF ground(cars::kCentreX, cars::groundY(cars::View::Front));
-    car_->moveTo(QPointF(kCarWindow.center().x(), kCarWindow.bottom() - 2) - ground * kCarScale);
+    const QPointF stand(kCarWindow.center().x(), kCarWindow.bottom() - 2);
+    car_ = &standCar(add("status_car"), cars::View::Front, stand, kCarScale).setCached(true);
     add<stage::Text>("", QRectF(168, 5, 60, 16), ui::captionStyle(11), "Driver");
     add<ui::Icon>("", ui::IconSpec{.icon = "down", .centre = {230, 13}, .size = 14, .colour = ui::kIon});
     driver_ = &add<stage::Text>("status_user", QRectF(165, 19, 106, 26), ui::headingStyle(24));

@@ -24,7 +24,7 @@ struct Topic {
 };
 
 constexpr std::array kStatusTopics{
-    Topic{"menu", "Main menu", "The pink button, top left, takes you everywhere.", ui::kFlare},
+    Topic{"menu", "Main menu", "The three lines in the top corner take you everywhere.", ui::kFlare},
     Topic{"steering", "Your profile", "Tap the bar at the top for your record and your ride."},
     Topic{"cash", "Cash", "Races and jobs pay it. It buys cars, paint and parts.", ui::kCash},
     Topic{"coin", "QV Coins", "Goals award them. They buy premium cars and more.", ui::kGold},

@@ -1,7 +1,9 @@
 #include "shell/welcome/phone.h"
 
+#include "career/tables/show_car.h"
 #include "cars/car.h"
 #include "cars/figures/figure.h"
+#include "shell/car_stand.h"
 #include "stage/svg.h"
 #include "ui/icon.h"
 #include "ui/paint.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr QRectF kCase{-166, -306, 332, 612};
 constexpr QRectF kPhoto{-138, -186, 276, 176};
+constexpr double kCarScale = 0.34;
 constexpr QRectF kBubble{-138, 0, 276, 106};
 constexpr double kBubblePitch = 116;
 constexpr QRectF kNotification{-140, 40, 280, 104};
@@ -68,8 +71,11 @@ void addPhoto(stage::Node& page, const Message& message) {
     const QRectF area({}, kPhoto.size());
     if (message.subject == Subject::Mara) {
         photo.setClip(area).add<cars::Bust>("", mara()).standIn(area.adjusted(0, -4, 0, 36));
+    } else if (message.subject == Subject::Car) {
+        auto& holder = standCar(photo.add(), cars::View::Side, {area.center().x(), area.bottom() - 20}, kCarScale);
+        cars::fillHolder(holder, career::kShowCarModel, cars::View::Side)
+            .paint(cars::PaintCategory::FullSpray, career::kShowCarColour);
     }
-    // CAR
 }
 
 void addMessage(stage::Node& page, const Message& message, const QString& driver) {
