@@ -1,5 +1,7 @@
 #include "app/screens.h"
 
+#include "racing/race/race_loading_screen.h"
+#include "racing/race/race_screen.h"
 #include "shell/hub/hub_screen.h"
 #include "shell/purchases/exchange_screen.h"
 #include "shell/purchases/purchases_screen.h"
@@ -43,6 +45,8 @@ shell::ScreenTable allScreens() {
         // Dealers and homes
 
         // Racing
+        {Racing, screen<racing::RaceLoadingScreen>()},
+        {RacingLoaded, screen<racing::RaceScreen>()},
 
         // The shop
 

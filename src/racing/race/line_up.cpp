@@ -18,10 +18,19 @@ Entrant setUpUser(const career::Career& career) {
             .nitrous = userCar.nitrous};
 }
 
+Entrant borrowShowCar(const career::Career& career) {
+    Entrant entrant = showCar();
+    cars::Car car;
+    car.setView(cars::View::Side, *entrant.drawing);
+    cars::loadCharacter(car, career.characterArray);
+    return entrant;
+}
+
 }  // namespace
 
 LineUp lineUp(const RaceCard& card, const career::Career& career, base::Random& random) {
-    LineUp cars{.player = card.raceMode == RaceMode::Intro || !career.drivenCar() ? showCar() : setUpUser(career)};
+    const bool borrowed = card.raceMode == RaceMode::Intro || !career.drivenCar();
+    LineUp cars{.player = borrowed ? borrowShowCar(career) : setUpUser(career)};
     if (card.raceMode != RaceMode::Practice) cars.opponent = loadRacer(card, random);
     return cars;
 }
