@@ -13,7 +13,7 @@ constexpr double kIconGap = 8;
 constexpr double kLargestText = 40;
 
 double menuCellWidth(const QRectF& plate) {
-    return plate.height() * 1.2;
+    return plate.height() * 1.36;
 }
 
 stage::PicturePtr menuPlate(const QRectF& plate, Tone tone) {
@@ -145,7 +145,7 @@ void Button::layOutTile(const QColor& ink) {
 void Button::layOutMenu(const QColor& ink, bool hasIcon) {
     const double cell = hasIcon ? menuCellWidth(plate_) : kIconGap;
     icon_.setSize(plate_.height() * 0.72);
-    icon_.moveTo(plate_.left() + cell / 2 + 1, 0);
+    icon_.moveTo(plate_.left() + cell / 2 + 3, 0);
     label_.setStyle(headingStyle(textSizeOr(std::min(plate_.height() * 0.52, kLargestText)), ink));
     label_.setBox(plate_.adjusted(cell + kPadding + 2, 0, -kPadding, 0));
 }

@@ -7,7 +7,7 @@ namespace ui {
 Heading::Heading(std::string name, const HeadingSpec& spec) : Node(std::move(name)) {
     const QRectF box({}, spec.box.size());
     const auto style = headingStyle(spec.size);
-    const double indent = spec.size * 0.98;
+    const double indent = spec.size * 1.08;
     moveTo(spec.box.topLeft()).setBounds(box);
     if (spec.shaded) {
         const double width = indent + textWidth(spec.text, style);
