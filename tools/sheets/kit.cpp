@@ -118,11 +118,12 @@ void drawMenu(const Output& output) {
         scroller.list().add<Button>(
             "", ButtonSpec{.box = row, .text = "Oil change", .icon = "oil", .layout = Layout::Menu});
     }
-    page.add<Notice>("", NoticeSpec{.title = "Notice", .message = "You have earned 5 coins.", .icon = "coin"});
+    auto& notice =
+        page.add<Notice>("", NoticeSpec{.title = "Notice", .message = "You have earned 5 coins.", .icon = "coin"});
     page.add<Banner>("", BannerKind::Goal).announce("win your first race.");
     page.add<Banner>("", BannerKind::Alert).announce("You don't have enough money for this next stage.");
     page.advance(2s);
-    page.childAt(2).moveTo(690, 450);
+    notice.moveTo(690, 450);
     page.input().press(0, menu.option(2).toStage({}));
     output.save("kit-menu", page, stage::kArea.size());
 }
