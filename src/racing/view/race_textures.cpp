@@ -32,19 +32,10 @@ std::vector<stage::Texture> carTextures(stage::Node& drawing, double scale) {
 
 std::vector<stage::Texture> roadsideTextures(const stage::Picture& drawing, std::span<const double> blurs,
                                              double scale) {
-    const QSizeF size = pixelExact(drawing.bounds().size(), scale);
-    QImage sharp(stage::pixelsCovering(size * scale), QImage::Format_ARGB32_Premultiplied);
-    sharp.fill(Qt::transparent);
-    QPainter painter(&sharp);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // Stretched over the last pixel too, so that no seam shows between two stretches.
-    painter.scale(sharp.width() / drawing.bounds().width(), scale);
-    drawing.paint(painter);
-    painter.end();
-
-    std::vector<stage::Texture> textures(blurs.size(), {.size = size});
+    const auto sharp = stage::Texture::of(drawing, pixelExact(drawing.bounds().size(), scale), scale);
+    std::vector textures(blurs.size(), sharp);
     stage::inParallel(blurs.size(),
-                      [&](std::size_t i) { textures[i].pixels = smeared(sharp, qRound(blurs[i] * scale)); });
+                      [&](std::size_t i) { textures[i].pixels = smeared(sharp.pixels, qRound(blurs[i] * scale)); });
     return textures;
 }
 

@@ -1,5 +1,7 @@
 #include "racing/view/race_view.h"
 
+#include <future>
+
 #include "cars/view.h"
 #include "racing/view/race_textures.h"
 #include "stage/sprites/atlas.h"
@@ -10,9 +12,10 @@ namespace {
 
 constexpr double kFarLane = -15;
 constexpr double kNearLane = 5;
+constexpr const char* kSmokeAtlas = "race/smoke";
 constexpr double kSmokeFramesPerSecond = 20;
 /// Smoke and streaks are soft, so they are drawn at one scale for every display.
-constexpr double kSmokeScale = 1.5;
+constexpr double kSmokeScale = 2;
 constexpr double kBlurScale = 1;
 constexpr QColor kSoot{178, 170, 170};
 constexpr double kSpinBelowSpeed = 0.25;
@@ -24,13 +27,11 @@ stage::Node& addStreet(stage::Node& view) {
     return view;
 }
 
-stage::Sprite& addBlur(stage::Node& view) {
-    stage::Node streaks;
-    streaks.setPicture(stage::svg("race/nitrous"));
-    auto& blur = view.add<stage::Sprite>("nosBlur", stage::Texture::of(streaks, stage::kArea.size(), kBlurScale),
-                                         stage::Sizing::Stretched);
-    blur.setPivot(stage::kArea.center()).moveTo(stage::kArea.center()).hide();
-    return blur;
+/// Begins to draw a soft picture on another thread.
+std::future<stage::Texture> drawMeanwhile(const QString& name, double scale) {
+    return std::async(std::launch::async, [picture = stage::svg(name), scale] {
+        return stage::Texture::of(*picture, picture->bounds().size(), scale);
+    });
 }
 
 }  // namespace
@@ -42,17 +43,20 @@ RaceView::RaceView(stage::Stage& stage, const RaceVars& vars, base::Random& rand
       layer_(stage),
       roadside_(addStreet(layer_.root()).add<Roadside>()),
       opponent_{std::move(opponent), layer_.root().add("oppTexture").setY(kFarLane)},
-      player_{std::move(player), layer_.root().add("carTexture").setY(kNearLane)},
-      nosBlur_(addBlur(layer_.root())) {
-    addSmoke();
+      player_{std::move(player), layer_.root().add("carTexture").setY(kNearLane)} {
+    auto streaks = drawMeanwhile("race/nitrous", kBlurScale);
+    auto smoke = drawMeanwhile(kSmokeAtlas, kSmokeScale);
     generateRaceTextures();
+    nosBlur_ = &layer_.root().add<stage::Sprite>("nosBlur", streaks.get(), stage::Sizing::Stretched);
+    nosBlur_->setPivot(stage::kArea.center()).moveTo(stage::kArea.center()).hide();
+    addSmoke(stage::Atlas::embedded(kSmokeAtlas, smoke.get()).frames("engineSmoke_"));
+
     connections_ += stage.clock().everyFrame([this] { animate(); });
     connections_ += stage.resized.connect(
         [this, &stage] { redraw_ = stage.clock().after(kResizeRest, [this] { generateRaceTextures(); }); });
 }
 
-void RaceView::addSmoke() {
-    const auto frames = stage::Atlas::embedded("race/smoke", kSmokeScale).frames("engineSmoke_");
+void RaceView::addSmoke(const std::vector<stage::Texture>& frames) {
     const auto addPlume = [&](const char* name, QSizeF growth) {
         auto& plume = layer_.root().add<stage::SpriteAnimation>(name, frames, kSmokeFramesPerSecond);
         plume.setSize(frames.front().size + growth).hide();
@@ -98,12 +102,12 @@ void RaceView::animate() {
 }
 
 void RaceView::animateBlur() {
-    nosBlur_.setVisible(vars_.nos);
+    nosBlur_->setVisible(vars_.nos);
     if (!vars_.nos) return;
     // It shudders and creeps outwards, and never bares an edge of the stage.
     const auto shudder = [this](double size, double least) { return std::max(size + random_.pick(-5, 9), least); };
-    nosBlur_.setWidth(shudder(nosBlur_.width(), stage::kWidth));
-    nosBlur_.setHeight(shudder(nosBlur_.height(), stage::kHeight));
+    nosBlur_->setWidth(shudder(nosBlur_->width(), stage::kWidth));
+    nosBlur_->setHeight(shudder(nosBlur_->height(), stage::kHeight));
 }
 
 void RaceView::Lane::drawAt(double scale) const {

@@ -25,7 +25,7 @@ private:
         void turnWheels(double velocity) const;
     };
 
-    void addSmoke();
+    void addSmoke(const std::vector<stage::Texture>& frames);
     void generateRaceTextures();
     void animate();
     void animateBlur();
@@ -36,7 +36,7 @@ private:
     Roadside& roadside_;
     Lane opponent_;
     Lane player_;
-    stage::Sprite& nosBlur_;
+    stage::Sprite* nosBlur_ = nullptr;
     stage::SpriteAnimation* smokeMC_ = nullptr;
     stage::SpriteAnimation* wheelsmokeMC_ = nullptr;
     double drawnScale_ = 0;

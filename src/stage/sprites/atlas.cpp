@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
-#include "stage/svg.h"
-
 namespace stage {
 
 Atlas::Atlas(Texture sheet, const QByteArray& description) : sheet_(std::move(sheet)) {
@@ -16,12 +14,10 @@ Atlas::Atlas(Texture sheet, const QByteArray& description) : sheet_(std::move(sh
     }
 }
 
-Atlas Atlas::embedded(const QString& name, double scale) {
-    Node sheet;
-    sheet.setPicture(svg(name));
+Atlas Atlas::embedded(const QString& name, Texture sheet) {
     QFile description(":/assets/" + name + ".xml");
     description.open(QIODevice::ReadOnly);
-    return {Texture::of(sheet, sheet.bounds().size(), scale), description.readAll()};
+    return {std::move(sheet), description.readAll()};
 }
 
 std::vector<Texture> Atlas::frames(const QString& prefix) const {

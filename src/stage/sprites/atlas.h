@@ -11,8 +11,8 @@ class Atlas {
 public:
     /// `description` is XML with one `<frame name="" x="" y="" width="" height=""/>` a frame, in the sheet's units.
     Atlas(Texture sheet, const QByteArray& description);
-    /// The drawing "assets/<name>.svg" at `scale` pixels a unit, as "assets/<name>.xml" describes it.
-    static Atlas embedded(const QString& name, double scale = 1);
+    /// `sheet` as "assets/<name>.xml" describes it.
+    static Atlas embedded(const QString& name, Texture sheet);
 
     /// The frames whose names begin with `prefix`, in the order of their names.
     std::vector<Texture> frames(const QString& prefix) const;

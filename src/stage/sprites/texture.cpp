@@ -14,6 +14,17 @@ Texture Texture::of(const Node& node, QSizeF size, double scale, const QColor& b
     return {std::move(pixels), size};
 }
 
+Texture Texture::of(const Picture& picture, QSizeF size, double scale) {
+    QImage pixels(pixelsCovering(size * scale), QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels.width() / picture.bounds().right(), pixels.height() / picture.bounds().bottom());
+    picture.paint(painter);
+    painter.end();
+    return {std::move(pixels), size};
+}
+
 Texture Texture::cut(const QRectF& area) const {
     const auto toPixels = QTransform::fromScale(pixels.width() / size.width(), pixels.height() / size.height());
     return {pixels.copy(toPixels.mapRect(area).toRect()), area.size()};
