@@ -1,5 +1,9 @@
 #include "app/screens.h"
 
+#include "dealership/estate/for_sale_screen.h"
+#include "dealership/homes/home_screen.h"
+#include "dealership/menus.h"
+#include "dealership/showroom/showroom_screen.h"
 #include "racing/race/race_loading_screen.h"
 #include "racing/race/race_screen.h"
 #include "shell/hub/hub_screen.h"
@@ -43,6 +47,24 @@ shell::ScreenTable allScreens() {
         // The driver
 
         // Dealers and homes
+        {Dealership, screen<dealership::RegionMenu>()},
+        {French, screen<dealership::ShowroomScreen>(career::Dealer::French)},
+        {German, screen<dealership::ShowroomScreen>(career::Dealer::German)},
+        {American, screen<dealership::ShowroomScreen>(career::Dealer::American)},
+        {Japanese, screen<dealership::ShowroomScreen>(career::Dealer::Japanese)},
+        {Korean, screen<dealership::ShowroomScreen>(career::Dealer::Korean)},
+        {British, screen<dealership::ShowroomScreen>(career::Dealer::British)},
+        {PurchasesCars, screen<dealership::ShowroomScreen>(career::Dealer::Premium)},
+        {RealEstate, screen<dealership::RealEstateMenu>()},
+        {Trailer, screen<dealership::ForSaleScreen>(career::HomeKind::Trailer)},
+        {Apartment, screen<dealership::ForSaleScreen>(career::HomeKind::Apartment)},
+        {House1, screen<dealership::ForSaleScreen>(career::HomeKind::House1)},
+        {House2, screen<dealership::ForSaleScreen>(career::HomeKind::House2)},
+        {Home, screen<dealership::HomeMenu>()},
+        {TrailerHome, screen<dealership::HomeScreen>(career::HomeKind::Trailer)},
+        {ApartmentHome, screen<dealership::HomeScreen>(career::HomeKind::Apartment)},
+        {House1Home, screen<dealership::HomeScreen>(career::HomeKind::House1)},
+        {House2Home, screen<dealership::HomeScreen>(career::HomeKind::House2)},
 
         // Racing
         {Racing, screen<racing::RaceLoadingScreen>()},

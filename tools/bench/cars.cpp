@@ -2,25 +2,20 @@
 #include "career/career.h"
 #include "career/tables/car_models.h"
 #include "cars/generator/generator.h"
+#include "sample_decals.h"
 #include "stage/stage.h"
 
 namespace bench {
 namespace {
 
 constexpr QSize kWindow{1920, 1280};
-constexpr int kDecals = 5;
 constexpr std::size_t kBuilds = 9;
 
 career::Career careerWithDecals(int modelId) {
-    QImage picture(200, 120, QImage::Format_ARGB32);
-    picture.fill(Qt::yellow);
     career::Career career;
     career::OwnedCar& owned = career.cars.front().emplace();
     owned.userCar.modelId = modelId;
-    for (int i = 0; i < kDecals; ++i) {
-        owned.purchasedParts.decals.push_back(
-            {career::decalPixels(picture), QPointF(60 + 120 * i, 190), picture.size(), cars::View::Side, 0.8, 5.0 * i});
-    }
+    owned.purchasedParts.decals = sampleDecals(cars::View::Side);
     return career;
 }
 

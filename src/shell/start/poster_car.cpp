@@ -1,6 +1,7 @@
 #include "shell/start/poster_car.h"
 
 #include "cars/floor_reflection.h"
+#include "cars/standing.h"
 
 namespace shell {
 namespace {
@@ -26,15 +27,12 @@ constexpr std::array kPosterCars{
     PosterCar{205, cars::View::Front, {30, 110, 250}, {53, 227, 245}, 5, 2, 3, 6},
 };
 
-constexpr QPointF kSideFootprint{405, 330};
-constexpr QPointF kEndFootprint{405, 425};
-
 }  // namespace
 
 cars::Car addPosterCar(stage::Node& scene, Poster poster, QPointF ground, double scale) {
     const PosterCar& look = kPosterCars.at(static_cast<std::size_t>(poster));
     stage::Node& holder = scene.add("poster_car");
-    holder.setScale(scale).moveTo(ground - (look.view == cars::View::Side ? kSideFootprint : kEndFootprint) * scale);
+    cars::stand(holder, look.view, ground, scale);
 
     const cars::Car car = cars::fillHolder(holder, look.modelId, look.view);
     car.dress({});

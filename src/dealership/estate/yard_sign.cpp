@@ -1,0 +1,22 @@
+#include "dealership/estate/yard_sign.h"
+
+#include "stage/clip.h"
+#include "stage/svg.h"
+#include "ui/tag.h"
+
+namespace dealership {
+
+std::unique_ptr<stage::Node> makeYardSign() {
+    constexpr QRectF kLettering{-122, -148, 104, 72};
+    auto sign = std::make_unique<stage::Clip>("sign");
+    sign->addPicture(stage::svg("homes/sign"));
+    stage::TextStyle style = ui::tileStyle(38, ui::kNight).wrapped();
+    style.shadow = Qt::transparent;
+    style.leading = 0.8;
+    sign->add<stage::Text>("", kLettering, style, "For\nsale");
+    sign->addFrame();
+    sign->addFrame().add<ui::Tag>("", ui::TagSpec{.box = {-138, -134, 136, 44}, .text = "Sold"}).setRotation(-14);
+    return sign;
+}
+
+}  // namespace dealership

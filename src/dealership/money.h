@@ -1,0 +1,12 @@
+#pragma once
+
+#include "career/price.h"
+#include "ui/price_label.h"
+
+namespace dealership {
+
+inline ui::Money moneyOf(career::Price price) {
+    return price.currency == career::Currency::Coins ? ui::Money::Coins : ui::Money::Cash;
+}
+
+}  // namespace dealership
