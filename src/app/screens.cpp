@@ -4,6 +4,10 @@
 #include "dealership/homes/home_screen.h"
 #include "dealership/menus.h"
 #include "dealership/showroom/showroom_screen.h"
+#include "driver/editor/editor_screen.h"
+#include "driver/wizard/gender_step.h"
+#include "driver/wizard/looks_step.h"
+#include "driver/wizard/name_step.h"
 #include "racing/race/race_loading_screen.h"
 #include "racing/race/race_screen.h"
 #include "shell/hub/hub_screen.h"
@@ -45,6 +49,15 @@ shell::ScreenTable allScreens() {
         {Codes, screen<shell::CodesScreen>()},
 
         // The driver
+        {CreateGender, screen<driver::GenderStep>()},
+        {CreateName, screen<driver::NameStep>()},
+        {CreateSkin, screen<driver::LooksStep>()},
+        {CreateEyes, screen<driver::LooksStep>()},
+        {CreateEyebrows, screen<driver::LooksStep>()},
+        {CreateHair, screen<driver::LooksStep>()},
+        {CreateFacialHair, screen<driver::LooksStep>()},
+        {CreateClothing, screen<driver::LooksStep>()},
+        {CharacterEditor, screen<driver::EditorScreen>()},
 
         // Dealers and homes
         {Dealership, screen<dealership::RegionMenu>()},

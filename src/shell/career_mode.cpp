@@ -58,6 +58,10 @@ void CareerMode::openSection(Section section) {
     mainMenu_.open(section);
 }
 
+void CareerMode::putMenuAway() {
+    mainMenu_.putAway();
+}
+
 stage::Node& CareerMode::menuButton() const {
     return mainMenu_.menuButton();
 }

@@ -33,6 +33,8 @@ public:
     Section section() const;
     /// Does what the main menu's entry does: a second later its screen is entered.
     void openSection(Section section);
+    /// Takes the main menu off the stage at once.
+    void putMenuAway();
     /// `menu_navigation`, which the race's loading screen and a picture of the stage hide.
     stage::Node& menuButton() const;
     /// Hides or shows the whole career interface, the menu button included.

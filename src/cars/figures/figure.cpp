@@ -75,7 +75,7 @@ void Figure::dress(const career::Looks& looks) {
         Node* drawing = find(child.name);
         if (drawing && child.feature) drawing->gotoFrame(looks.variants[*child.feature]);
     }
-    fitHairToHat();
+    cutHair(coversCrown(looks));
 
     colour("body", looks.skin);
     colour("nose", looks.skin);
@@ -86,8 +86,7 @@ void Figure::dress(const career::Looks& looks) {
     colour(kBackHair, looks.hair);
 }
 
-void Figure::fitHairToHat() {
-    const bool capped = coversCrown((*this)["hat"].frame());
+void Figure::cutHair(bool capped) {
     for (const std::string_view name : {std::string_view("hair"), kBackHair}) {
         if (auto* hair = dynamic_cast<FeatureDrawing*>(find(name))) hair->setCut(capped ? "capped" : "loose");
     }

@@ -25,7 +25,7 @@ protected:
     void showFrame(int frame) override;
 
 private:
-    void fitHairToHat();
+    void cutHair(bool capped);
     void colour(std::string_view child, const career::Swatch& swatch);
 
     career::View view_;

@@ -12,17 +12,17 @@ template <std::size_t N>
 using Styles = std::array<std::string_view, N>;
 
 // Saved records hold positions in these lists: add new styles at the end.
-constexpr Styles<6> kEyebrows{"natural", "straight", "arched", "fierce", "bushy", "notched"};
-constexpr Styles<10> kMaleHair{"quiff",  "crop", "parted", "spikes",   "curls",
-                               "mohawk", "bun",  "bob",    "ponytail", "long"};
-constexpr Styles<10> kFemaleHair{"long",   "bob",   "ponytail", "curls",  "bun",
-                                 "parted", "quiff", "spikes",   "mohawk", "crop"};
+constexpr Styles<6> kEyebrows{"natural", "straight", "arched", "bushy", "notched", "fierce"};
+constexpr Styles<10> kMaleHair{"quiff", "crop", "spikes",   "curls", "mohawk",
+                               "bun",   "bob",  "ponytail", "long",  "parted"};
+constexpr Styles<10> kFemaleHair{"long",  "bob",    "curls",  "bun",  "parted",
+                                 "quiff", "spikes", "mohawk", "crop", "ponytail"};
 constexpr Styles<6> kBeards{"none", "stubble", "moustache", "goatee", "chops", "full"};
-constexpr Styles<6> kMouths{"smile", "smirk", "calm", "laugh", "pout", "cheeky"};
-constexpr Styles<6> kGlasses{"none", "round", "square", "aviators", "shades", "visor"};
-constexpr Styles<7> kShirts{"tee", "racing", "hoodie", "leather", "overalls", "varsity", "suit"};
-constexpr Styles<7> kHats{"none", "cap", "beanie", "headband", "bandana", "bucket", "cowboy"};
-constexpr Styles<6> kAccessories{"none", "studs", "hoops", "chain", "headphones", "scarf"};
+constexpr Styles<6> kMouths{"smile", "calm", "laugh", "pout", "cheeky", "smirk"};
+constexpr Styles<6> kGlasses{"none", "round", "square", "visor", "shades", "aviators"};
+constexpr Styles<7> kShirts{"racing", "tee", "hoodie", "overalls", "varsity", "suit", "leather"};
+constexpr Styles<7> kHats{"none", "beanie", "headband", "bandana", "bucket", "cowboy", "cap"};
+constexpr Styles<6> kAccessories{"none", "studs", "hoops", "scarf", "chain", "headphones"};
 
 }  // namespace
 
@@ -44,13 +44,20 @@ int variantCount(Feature feature) {
     return static_cast<int>(stylesOf(feature, Gender::Male).size());
 }
 
-void advanceVariant(career::Looks& looks, Feature feature) {
-    int& variant = looks.variants[feature];
-    variant = std::clamp(variant, 1, variantCount(feature) - 1) + 1;
+int variantOf(const career::Looks& looks, Feature feature) {
+    return std::clamp(looks.variants[feature], 1, variantCount(feature));
 }
 
-bool coversCrown(int hatVariant) {
-    const std::string_view hat = kHats.at(static_cast<std::size_t>(hatVariant - 1));
+std::string_view styleOf(const career::Looks& looks, Feature feature) {
+    return stylesOf(feature, looks.gender)[static_cast<std::size_t>(variantOf(looks, feature) - 1)];
+}
+
+void advanceVariant(career::Looks& looks, Feature feature) {
+    looks.variants[feature] = std::min(variantOf(looks, feature) + 1, variantCount(feature));
+}
+
+bool coversCrown(const career::Looks& looks) {
+    const std::string_view hat = styleOf(looks, Feature::Hat);
     return hat != "none" && hat != "headband";
 }
 
