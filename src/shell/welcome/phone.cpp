@@ -48,10 +48,10 @@ career::Looks mara() {
     looks.choose(career::Palette::Skin, 2);
     looks.choose(career::Palette::Eyes, 2);
     looks.variants[Eyebrows] = 3;
-    looks.variants[Hair] = 3;
-    looks.variants[Mouth] = 2;
-    looks.variants[Shirt] = 5;
-    looks.variants[Hat] = 4;
+    looks.variants[Hair] = 10;
+    looks.variants[Mouth] = 6;
+    looks.variants[Shirt] = 4;
+    looks.variants[Hat] = 3;
     looks.variants[Accessory] = 3;
     return looks;
 }
