@@ -9,8 +9,6 @@ inline constexpr QRectF kPortraitBox{24, 72, 400, 470};
 inline constexpr QRectF kNamePlateBox{23, 542, 402, 80};
 inline constexpr QRectF kMainActionBox{700, 560, 230, 58};
 
-/// Adds the dark plate beneath the portrait.
-void addNamePlate(stage::Node& screen);
 ui::TextField& addNameField(stage::Node& parent, std::string name, const QRectF& box);
 
 }  // namespace driver

@@ -91,4 +91,12 @@ Portrait::Portrait(std::string name, const PortraitSpec& spec) : bust_(add<cars:
     addPicture(stage::filled(QRectF(-1, box.bottom() - 1, box.width() + 2, kRailHeight), ui::kSodium));
 }
 
+void addNamePlate(stage::Node& parent, const QRectF& box) {
+    parent.addPicture(ui::shared(ui::Look("name plate"), ui::grown(box, 2), [box](QPainter& painter) {
+        painter.setBrush(ui::downwards(box, {{0, ui::mix(ui::kNight, ui::kSteel, 0.6)}, {1, ui::kInk}}));
+        painter.setPen(QPen(ui::kSlate, 1.5));
+        painter.drawRect(box);
+    }));
+}
+
 }  // namespace shell

@@ -24,4 +24,7 @@ private:
     cars::Bust& bust_;
 };
 
+/// Adds the dark plate that lies beneath a portrait. Add it first, so that the rail lies over its edge.
+void addNamePlate(stage::Node& parent, const QRectF& box);
+
 }  // namespace shell

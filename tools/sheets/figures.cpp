@@ -1,4 +1,6 @@
 #include "base/random.h"
+#include "career/tables/car_models.h"
+#include "cars/car_view.h"
 #include "cars/figures/figure.h"
 #include "cars/figures/wardrobe.h"
 #include "sheet.h"
@@ -65,24 +67,51 @@ void drawVariants(const Output& output, Feature feature) {
     gallery.save(output, QString::fromStdString("figures-" + std::string(career::kFeatureChildren[feature])));
 }
 
+Looks stranger(int number, base::Random& random) {
+    Looks looks = coloured(number % 2 == 0 ? Gender::Male : Gender::Female, number / 2);
+    for (const Feature feature : career::kFeatures)
+        looks.variants[feature] = random.pick(1, cars::variantCount(feature));
+    return looks;
+}
+
 /// Shows how the features go together.
 void drawCrowd(const Output& output) {
     constexpr int kPeople = 24;
     Gallery gallery(9);
     base::Random random(1);
     for (int person = 0; person < kPeople; ++person) {
-        Looks looks = coloured(person % 2 == 0 ? Gender::Male : Gender::Female, person / 2);
-        for (const Feature feature : career::kFeatures) {
-            looks.variants[feature] = random.pick(1, cars::variantCount(feature));
-        }
+        const Looks looks = stranger(person, random);
         for (const career::View view : career::kViews) gallery.hang(looks, view);
     }
     gallery.save(output, "figures-crowd");
 }
 
+/// Shows how they fit behind the glass.
+void drawSeated(const Output& output) {
+    constexpr int kCars = 6;
+    constexpr QSizeF kRow{1960, 420};
+    constexpr career::PerView<double> kViewX{{-110, 575, 1260}};
+    base::Random random(2);
+    stage::Node page;
+    page.setPicture(stage::filled(QRectF(0, 0, kRow.width(), kRow.height() * kCars), ui::kSlate));
+    for (int row = 0; row < kCars; ++row) {
+        const int model = career::kCarModels[career::kCarModels.size() * static_cast<std::size_t>(row) / kCars].id;
+        const Looks driver = stranger(row, random);
+        const Looks passenger = stranger(row + 3, random);
+        for (const career::View view : career::kViews) {
+            auto& car = page.add<cars::CarView>(model, view);
+            car.moveTo(kViewX[view], (row + 1) * kRow.height() - cars::groundY(view));
+            dynamic_cast<cars::Figure&>(car["seatsd"]["driver"]).dress(driver);
+            if (row % 2 == 0) dynamic_cast<cars::Figure&>(car["seatsp"]["driver"]).dress(passenger);
+        }
+    }
+    output.save("figures-seated", page, {kRow.width(), kRow.height() * kCars});
+}
+
 void drawFigures(const Output& output) {
     for (const Feature feature : career::kFeatures) drawVariants(output, feature);
     drawCrowd(output);
+    drawSeated(output);
 }
 
 const Sheet kSheet("figures", drawFigures);

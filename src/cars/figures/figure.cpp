@@ -67,6 +67,8 @@ void Figure::showFrame(int frame) {
                             child.feature ? stylesOf(*child.feature, gender) : std::span(&child.name, 1),
                             gender == Gender::Male ? "male" : "female");
     }
+    // In profile, long hair falls over the ears and the neck, and over whatever is worn there.
+    if (view_ == View::Side) (*this)["acc"].setIndex((*this)["hair"].index());
 }
 
 void Figure::dress(const career::Looks& looks) {

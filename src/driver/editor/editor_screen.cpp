@@ -30,7 +30,7 @@ EditorScreen::EditorScreen(shell::GameRoot& root)
 }
 
 void EditorScreen::addPortrait() {
-    addNamePlate(*this);
+    shell::addNamePlate(*this, kNamePlateBox);
     portrait_ = &add<shell::Portrait>("editor_character", shell::PortraitSpec{.box = kPortraitBox});
     add<stage::Text>("", kNameCaptionBox, ui::captionStyle(), "Name");
     name_ = &addNameField(*this, "editor_name", kNameBox);

@@ -9,7 +9,7 @@ namespace {
 constexpr QSizeF kCardSize{372, 396};
 constexpr double kCardTop = 84;
 constexpr QRectF kLabelBox{66, 388, 240, 58};
-constexpr QColor kUnlit{120, 120, 160};
+constexpr QColor kUnlit{170, 165, 200};
 
 struct Option {
     const char* name;  ///< also its caption and its icon
@@ -36,8 +36,9 @@ public:
         const Option& option = spec.option;
         const QRectF box({}, kCardSize);
         spec.looks.gender = option.gender;
-        glow_ = &addPicture(ui::shared(ui::Look("gender glow"), ui::grown(box, 32), [box](QPainter& painter) {
-            ui::paintHalo(painter, ui::chamfered(box), ui::kSodium, 60, 0.16);
+        glow_ = &addPicture(ui::shared(ui::Look("gender glow"), ui::grown(box, 24), [box](QPainter& painter) {
+            ui::paintHalo(painter, ui::chamfered(box), ui::kSodium, 44, 0.09);
+            painter.strokePath(ui::chamfered(ui::grown(box, 2), 19), QPen(ui::kSodium, 5));
         }));
         portrait_ = &add<shell::Portrait>("", shell::PortraitSpec{box, spec.looks, option.sky, option.horizon});
         label_ = &add<ui::Button>("", ui::ButtonSpec{.box = kLabelBox, .text = option.name, .icon = option.name});

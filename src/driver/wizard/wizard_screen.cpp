@@ -31,7 +31,7 @@ WizardScreen::WizardScreen(shell::GameRoot& root) : Screen(root), driver_(root.v
 }
 
 shell::Portrait& WizardScreen::addPortrait(std::string name) {
-    addNamePlate(*this);
+    shell::addNamePlate(*this, kNamePlateBox);
     name_ = &add<stage::Text>("createdriver_name", kNamePlateBox.adjusted(20, 2, -20, 0),
                               ui::headingStyle(48).centred(), driver_.name);
     return add<shell::Portrait>(std::move(name), shell::PortraitSpec{.box = kPortraitBox, .looks = driver_});

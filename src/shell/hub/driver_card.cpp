@@ -1,9 +1,9 @@
 #include "shell/hub/driver_card.h"
 
 #include "career/numbers.h"
-#include "cars/figures/figure.h"
 #include "cars/generator/generator.h"
 #include "shell/car_stand.h"
+#include "shell/portrait.h"
 #include "ui/button_grid.h"
 #include "ui/paint.h"
 #include "ui/price_label.h"
@@ -19,26 +19,6 @@ constexpr QRectF kShowcase{318, 58, 450, 222};
 constexpr QRectF kFigures{326, 294, 434, 166};
 constexpr double kCarScale = 0.5;
 
-void paintFrame(QPainter& painter, const QRectF& box) {
-    painter.setClipping(false);
-    painter.strokePath(ui::chamfered(box, 12), QPen(ui::faded(ui::kSlate, 0.9), 1.5));
-}
-
-void paintSunset(QPainter& painter) {
-    painter.setClipPath(ui::chamfered(kPortrait.united(kNamePlate), 12));
-    painter.fillRect(kPortrait,
-                     ui::downwards(kPortrait, {{0, QColor(0x2A1668)}, {0.5, QColor(0x6A26A8)}, {1, ui::kFlare}}));
-    ui::paintHatch(painter, kPortrait.adjusted(-30, 0, 30, 0), 16, 0.07);
-    const QRectF sun = ui::centred({216, 216}).translated(kPortrait.center());
-    ui::paintGlow(painter, sun.center(), {190, 190}, ui::faded(ui::kSodium, 0.5));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ui::downwards(sun, {{0, QColor(0xFFF6DC)}, {0.5, QColor(0xFFA9A0)}, {1, ui::kFlare}}));
-    painter.drawEllipse(sun);
-    painter.fillRect(kNamePlate, ui::downwards(kNamePlate, {{0, ui::kNight}, {1, ui::kInk}}));
-    painter.fillRect(QRectF(kNamePlate.topLeft(), QSizeF(kNamePlate.width(), 3)), ui::kSodium);
-    paintFrame(painter, kPortrait.united(kNamePlate));
-}
-
 void paintShowcase(QPainter& painter) {
     painter.setClipPath(ui::chamfered(kShowcase, 12));
     painter.fillRect(
@@ -48,7 +28,8 @@ void paintShowcase(QPainter& painter) {
     const QPointF stand(kShowcase.center().x(), kShowcase.bottom() - 22);
     ui::paintGlow(painter, stand - QPointF(0, 64), {250, 130}, ui::faded(ui::kViolet, 0.55));
     ui::paintGlow(painter, stand, {230, 34}, ui::faded(ui::kIon, 0.5));
-    paintFrame(painter, kShowcase);
+    painter.setClipping(false);
+    painter.strokePath(ui::chamfered(kShowcase, 12), QPen(ui::faded(ui::kSlate, 0.9), 1.5));
 }
 
 struct Figure {
@@ -85,8 +66,8 @@ DriverCard::DriverCard(const career::Career& career) : Panel("", {.box = kCard, 
 }
 
 void DriverCard::addPortrait(const career::Looks& driver) {
-    addPicture(ui::shared(ui::Look("driver sunset"), ui::grown(kPortrait.united(kNamePlate), 2), paintSunset));
-    add<cars::Bust>("user_popup_character", driver).standIn(kPortrait.adjusted(0, 2, 0, 0));
+    addNamePlate(*this, kNamePlate);
+    add<Portrait>("user_popup_character", PortraitSpec{.box = kPortrait, .looks = driver});
     add<stage::Text>("user_popup_name", kNamePlate.adjusted(14, 3, -14, 0), ui::headingStyle(38).centred(),
                      driver.name);
 }
