@@ -19,6 +19,7 @@
 #include "shell/start/loading_screen.h"
 #include "shell/start/mode_screen.h"
 #include "shell/start/title_screen.h"
+#include "workshop/showoff/showoff_screen.h"
 
 namespace app {
 namespace {
@@ -86,6 +87,7 @@ shell::ScreenTable allScreens() {
         // The shop
 
         // The garage and the workshop
+        {ShowOff, screen<workshop::ShowoffScreen>()},
 
         // Tweak mode
     };

@@ -4,9 +4,9 @@
 
 namespace cars {
 
-/// Places a view within its parent at `scale`, with the middle of its footprint on `ground`.
-inline void stand(stage::Node& drawing, View view, QPointF ground, double scale) {
-    drawing.setScale(scale).moveTo(ground - QPointF(kCentreX, groundY(view)) * scale);
+/// Places a view, or its holder, within its parent at `scale`, with the middle of its footprint on `ground`.
+inline stage::Node& stand(stage::Node& drawing, View view, QPointF ground, double scale) {
+    return drawing.setScale(scale).moveTo(ground - QPointF(kCentreX, groundY(view)) * scale);
 }
 
 }  // namespace cars

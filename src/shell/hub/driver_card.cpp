@@ -2,7 +2,7 @@
 
 #include "career/numbers.h"
 #include "cars/generator/generator.h"
-#include "shell/car_stand.h"
+#include "cars/standing.h"
 #include "shell/portrait.h"
 #include "ui/button_grid.h"
 #include "ui/paint.h"
@@ -75,7 +75,7 @@ void DriverCard::addPortrait(const career::Looks& driver) {
 void DriverCard::addCar(const career::Career& career) {
     addPicture(ui::shared(ui::Look("driver showcase"), ui::grown(kShowcase, 2), paintShowcase));
     const QPointF stand(kShowcase.center().x(), kShowcase.bottom() - 14);
-    auto& holder = standCar(add("user_popup_car"), cars::View::Front, stand, kCarScale);
+    auto& holder = cars::stand(add("user_popup_car"), cars::View::Front, stand, kCarScale);
 
     const career::OwnedCar* driven = career.user_carCount > 0 ? career.drivenCar() : nullptr;
     if (driven) {

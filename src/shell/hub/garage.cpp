@@ -1,6 +1,6 @@
 #include "shell/hub/garage.h"
 
-#include "shell/car_stand.h"
+#include "cars/standing.h"
 #include "stage/svg.h"
 
 namespace shell {
@@ -22,7 +22,7 @@ Garage::Garage()
       dusk_(room_.addPicture(stage::filled(stage::kArea, ui::faded(ui::kInk, kDusk)))) {
     setTouchable(stage::Touchable::No);
     room_.setCached(true);
-    standCar(car_, cars::View::Front, kStand, kCarScale);
+    cars::stand(car_, cars::View::Front, kStand, kCarScale);
 }
 
 void Garage::setScene(Scenery scenery) {

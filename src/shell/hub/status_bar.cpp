@@ -2,7 +2,7 @@
 
 #include "career/numbers.h"
 #include "cars/generator/generator.h"
-#include "shell/car_stand.h"
+#include "cars/standing.h"
 #include "ui/icon.h"
 #include "ui/paint.h"
 
@@ -90,7 +90,7 @@ StatusBar::StatusBar(GameRoot& root, career::Session& session)
     noCar_ = &add<ui::Icon>(
         "", ui::IconSpec{.icon = "view-front", .centre = kCarWindow.center(), .size = 36, .colour = ui::kSlate});
     const QPointF stand(kCarWindow.center().x(), kCarWindow.bottom() - 2);
-    car_ = &standCar(add("status_car"), cars::View::Front, stand, kCarScale).setCached(true);
+    car_ = &cars::stand(add("status_car"), cars::View::Front, stand, kCarScale).setCached(true);
     add<stage::Text>("", QRectF(168, 5, 60, 16), ui::captionStyle(11), "Driver");
     add<ui::Icon>("", ui::IconSpec{.icon = "down", .centre = {230, 13}, .size = 14, .colour = ui::kIon});
     driver_ = &add<stage::Text>("status_user", QRectF(165, 19, 106, 26), ui::headingStyle(24));

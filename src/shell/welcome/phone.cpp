@@ -3,7 +3,7 @@
 #include "career/tables/show_car.h"
 #include "cars/car.h"
 #include "cars/figures/figure.h"
-#include "shell/car_stand.h"
+#include "cars/standing.h"
 #include "stage/svg.h"
 #include "ui/icon.h"
 #include "ui/paint.h"
@@ -72,7 +72,7 @@ void addPhoto(stage::Node& page, const Message& message) {
     if (message.subject == Subject::Mara) {
         photo.setClip(area).add<cars::Bust>("", mara()).standIn(area.adjusted(0, -4, 0, 36));
     } else if (message.subject == Subject::Car) {
-        auto& holder = standCar(photo.add(), cars::View::Side, {area.center().x(), area.bottom() - 20}, kCarScale);
+        auto& holder = cars::stand(photo.add(), cars::View::Side, {area.center().x(), area.bottom() - 20}, kCarScale);
         cars::fillHolder(holder, career::kShowCarModel, cars::View::Side)
             .paint(cars::PaintCategory::FullSpray, career::kShowCarColour);
     }

@@ -1,0 +1,63 @@
+#include "workshop/showoff/publisher.h"
+
+#include "base/log.h"
+#include "platform/settings.h"
+
+namespace workshop {
+namespace {
+
+constexpr auto kFacebookShareText = "Check out my ride in Quelvane! App available on iOS & Android.";
+constexpr auto kTwitterShareText = "Check out my ride in #Quelvane App available on iOS & Android";
+
+}  // namespace
+
+Publisher::Publisher(shell::GameRoot& root)
+    : root_(root), mode_(root.visit<shell::CareerMode>()), session_(mode_.session()) {
+    platform::ShareSheet& sheet = *root.services().shareSheet;
+    connections_ += sheet.completed.connect([this] { onComplete(); });
+    connections_ += sheet.cancelled.connect(
+        [this] { session_.alertNotification("Sharing your ride was not successfull. Please try again."); });
+}
+
+void Publisher::saveScreenshot(stage::Node& controls) {
+    platform::CameraRoll& roll = *root_.services().cameraRoll;
+    if (!roll.available()) return session_.alertNotification("Saving a screenshot is not available on this device.");
+    connections_ += roll.save(createScreen(controls), [this](bool saved) { onSaved(saved); });
+    session_.alertNotification("Saving screenshot...");
+}
+
+void Publisher::share(platform::ShareService service, stage::Node& controls) {
+    if (session_.career().shareDate == shareDate_.day()) {
+        return session_.alertNotification("You have already shared today. You can share again tomorrow.");
+    }
+    const bool opened = root_.services().shareSheet->compose(
+        {.service = service,
+         .text = service == platform::ShareService::Facebook ? kFacebookShareText : kTwitterShareText,
+         .link = platform::settings().shareLink,
+         .picture = createScreen(controls)});
+    qCDebug(trace) << (opened ? "Share composer opened" : "Share service not available");
+}
+
+QImage Publisher::createScreen(stage::Node& controls) const {
+    controls.hide();
+    mode_.menuButton().hide();
+    QImage picture = root_.stage().capture();
+    controls.show();
+    mode_.menuButton().show();
+    return picture;
+}
+
+void Publisher::onSaved(bool saved) {
+    if (!saved) return session_.alertNotification("There was an error saving the screenshot. Please try again.");
+    session_.alertNotification("Screenshot saved succssfully.");
+    session_.goals(career::GoalGroup::Screenshot);
+}
+
+void Publisher::onComplete() {
+    session_.alertNotification(
+        "You have successfully shared your ride. 1 QV Coin has been awarded. You can share again tomorrow.");
+    session_.career().shareDate = shareDate_.day();
+    session_.addCoins(1);
+}
+
+}  // namespace workshop
