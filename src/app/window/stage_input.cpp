@@ -71,7 +71,7 @@ void StageInput::touch(const QTouchEvent& event) {
     // Fingers on a trackpad are not on the picture.
     if (event.deviceType() == QInputDevice::DeviceType::TouchPad) return;
     for (const QEventPoint& point : event.points()) {
-        const QPointF position = onStage(point.position());
+        const QPointF position = onStage(point.scenePosition());
         if (point.state() == QEventPoint::Pressed) {
             input_.press(fingers_.emplace(point.id(), freeFinger(fingers_)).first->second, position);
         } else if (point.state() == QEventPoint::Released) {
