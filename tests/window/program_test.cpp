@@ -29,6 +29,11 @@ void click(WId window, QSize size, QPointF onStage) {
              "click", "1"});
 }
 
+void expectOrderlyEnd(Program& game) {
+    EXPECT_EQ(game.exitCode(), 0) << qPrintable(game.output());
+    EXPECT_TRUE(game.prints("The game has ended")) << "it was given no moment to save";
+}
+
 void playToTheLoadingScreen(const QStringList& environment, const QString& painter) {
     const QTemporaryDir data;
     Program game({"--data-dir", data.path()}, environment);
@@ -50,7 +55,7 @@ void playToTheLoadingScreen(const QStringList& environment, const QString& paint
     EXPECT_TRUE(game.prints("frame_tweakmode")) << "the loading screen's timer runs with nobody touching the game";
 
     askToClose(window);
-    EXPECT_EQ(game.exitCode(), 0) << qPrintable(game.output());
+    expectOrderlyEnd(game);
 }
 
 TEST(Window, PlaysInSoftware) {
@@ -79,7 +84,7 @@ TEST(Window, FillsTheScreenKeepsItsFolderToItselfAndEndsOnASignal) {
         EXPECT_TRUE(second.prints("already running on the data folder " + data.path()));
 
         game.send(signal);
-        EXPECT_EQ(game.exitCode(), 0);
+        expectOrderlyEnd(game);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "base/log.h"
+
 namespace app {
 namespace {
 
@@ -45,6 +47,7 @@ GameWindow::~GameWindow() {
 void GameWindow::endGame() {
     announce(services_.lifecycle.suspended);
     announce(services_.lifecycle.exiting);
+    qCDebug(trace) << "The game has ended";
 }
 
 bool GameWindow::event(QEvent* event) {
