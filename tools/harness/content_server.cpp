@@ -34,7 +34,19 @@ void ContentServer::serve(const QString& path, const QByteArray& body) {
 void ContentServer::answer(QTcpSocket& socket) const {
     if (!socket.peek(socket.bytesAvailable()).contains("\r\n\r\n")) return;
     const QByteArray target = socket.readAll().split(' ').value(1);
-    const auto file = files_.find(QUrl::fromEncoded(target).path());
+    switch (manner_) {
+        case Manner::Proper: return sendFile(socket, QUrl::fromEncoded(target).path());
+        case Manner::Hangs: return;
+        case Manner::Babbles: socket.write(qCompress(target.repeated(50))); return socket.disconnectFromHost();
+        case Manner::NeverEnds:
+            QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket,
+                             [&socket] { socket.write(QByteArray(1 << 16, 'x')); });
+            socket.write("HTTP/1.1 200 OK\r\n\r\n");
+    }
+}
+
+void ContentServer::sendFile(QTcpSocket& socket, const QString& path) const {
+    const auto file = files_.find(path);
     const bool found = file != files_.end();
     const QByteArray body = found ? file->second : QByteArray();
     socket.write(QByteArray("HTTP/1.1 ") + (found ? "200 OK" : "404 Not Found") +
