@@ -19,6 +19,7 @@
 #include "shell/start/loading_screen.h"
 #include "shell/start/mode_screen.h"
 #include "shell/start/title_screen.h"
+#include "shop/shop_menu.h"
 #include "workshop/showoff/showoff_screen.h"
 
 namespace app {
@@ -85,6 +86,7 @@ shell::ScreenTable allScreens() {
         {RacingLoaded, screen<racing::RaceScreen>()},
 
         // The shop
+        {Shop, screen<shop::ShopMenu>()},
 
         // The garage and the workshop
         {ShowOff, screen<workshop::ShowoffScreen>()},
