@@ -20,6 +20,7 @@
 #include "shell/start/mode_screen.h"
 #include "shell/start/title_screen.h"
 #include "shop/shop_menu.h"
+#include "tweak/tweak_screen.h"
 #include "workshop/showoff/showoff_screen.h"
 
 namespace app {
@@ -92,6 +93,7 @@ shell::ScreenTable allScreens() {
         {ShowOff, screen<workshop::ShowoffScreen>()},
 
         // Tweak mode
+        {TweakMode, screen<tweak::TweakScreen>()},
     };
 }
 
