@@ -5,7 +5,7 @@
 
 namespace tweak {
 
-PlayStep::PlayStep(Visit& visit) : Step(visit, 4, "Show and play") {
+PlayStep::PlayStep(Visit& visit) : Step(visit, 4, "Have fun") {
     // In the order of `PageId`.
     const std::vector<ui::Entry> entries{{"showoffMC", "Show off", "camera", ui::Tone::Primary},
                                          {"GAME_ReactionTimeMC", "Reaction time", "reaction"},
