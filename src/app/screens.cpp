@@ -8,8 +8,13 @@
 #include "driver/wizard/gender_step.h"
 #include "driver/wizard/looks_step.h"
 #include "driver/wizard/name_step.h"
+#include "racing/menus/race_menu.h"
+#include "racing/menus/spots_screen.h"
 #include "racing/race/race_loading_screen.h"
 #include "racing/race/race_screen.h"
+#include "racing/results/results_screen.h"
+#include "racing/teams/roster_screen.h"
+#include "racing/teams/team_menu.h"
 #include "shell/hub/hub_screen.h"
 #include "shell/purchases/exchange_screen.h"
 #include "shell/purchases/purchases_screen.h"
@@ -21,6 +26,7 @@
 #include "shell/start/title_screen.h"
 #include "shop/shop_menu.h"
 #include "tweak/tweak_screen.h"
+#include "workshop/garage/garage_screen.h"
 #include "workshop/showoff/showoff_screen.h"
 
 namespace app {
@@ -83,13 +89,19 @@ shell::ScreenTable allScreens() {
         {House2Home, screen<dealership::HomeScreen>(career::HomeKind::House2)},
 
         // Racing
+        {Race, screen<racing::RaceMenu>()},
+        {RaceTeams, screen<racing::TeamMenu>()},
+        {Teams, screen<racing::RosterScreen>()},
+        {RaceSpots, screen<racing::SpotsScreen>()},
         {Racing, screen<racing::RaceLoadingScreen>()},
         {RacingLoaded, screen<racing::RaceScreen>()},
+        {Results, screen<racing::ResultsScreen>()},
 
         // The shop
         {Shop, screen<shop::ShopMenu>()},
 
         // The garage and the workshop
+        {Garage, screen<workshop::GarageScreen>()},
         {ShowOff, screen<workshop::ShowoffScreen>()},
 
         // Tweak mode

@@ -1,22 +1,11 @@
 #pragma once
 
+#include "shell/race_card.h"
+
 namespace racing {
 
-enum class RaceMode {
-    Practice,  ///< no opponent
-    Teams,     ///< against a racer of the roster
-    Daily,     ///< the wager race
-    Spots,
-    Intro,  ///< the first race of all, in the show car
-};
-
-/// Which race is to be run. The menus fill in `root.visit<RaceCard>()` and go to `ScreenId::Racing`; it stays as it is
-/// afterwards, so that a rematch is the same race again.
-struct RaceCard {
-    RaceMode raceMode = RaceMode::Practice;
-    double race_reward = 0;  ///< the dollars at stake
-    int current_racer = 1;   ///< 1 to 60, in a team race
-};
+using shell::RaceCard;
+using shell::RaceMode;
 
 /// What came of the last race. The race leaves it in `root.visit<RaceResult>()` and goes to `ScreenId::Results`.
 struct RaceResult {

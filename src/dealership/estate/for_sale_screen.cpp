@@ -4,7 +4,7 @@
 #include "career/rules/home_trade.h"
 #include "dealership/estate/yard_sign.h"
 #include "dealership/home_screens.h"
-#include "dealership/money.h"
+#include "shell/money.h"
 #include "stage/svg.h"
 #include "ui/paint.h"
 
@@ -58,7 +58,7 @@ void ForSaleScreen::addOffer() {
     offer.add<stage::Text>("pitch", QRectF(106, 58, 380, 28), ui::bodyStyle(19, ui::kMist), kPitches[home_.kind]);
     offer.add<ui::PriceLabel>("price", ui::PriceLabelSpec{.box = {480, 28, 196, 48},
                                                           .text = career::numberText(home_.price.amount),
-                                                          .money = moneyOf(home_.price)});
+                                                          .money = shell::moneyOf(home_.price)});
     purchase_ =
         &addDealButton(offer, {numbered("realestate_purchase"), "Buy", "key", ui::Tone::Primary}, career::buyHome);
     sell_ = &addDealButton(offer, {numbered("realestate_sell"), "Sell", "cash", ui::Tone::Danger}, career::sellHome);

@@ -1,7 +1,7 @@
 #include "dealership/showroom/dealer_panel.h"
 
 #include "career/numbers.h"
-#include "dealership/money.h"
+#include "shell/money.h"
 #include "ui/paint.h"
 #include "ui/panel.h"
 
@@ -56,7 +56,7 @@ void DealerPanel::displayDealerData(std::span<const career::DealerRow> models, s
     next_->setVisible(position + 1 < models.size());
     name_->setText(career::toText(model.label));
     count_->setText(QString("%1 / %2").arg(position + 1).arg(models.size()));
-    price_->setMoney(moneyOf(model.price));
+    price_->setMoney(shell::moneyOf(model.price));
     price_->setText(career::numberText(model.price.amount));
     figures_->setFigures(model.power, model.torque, model.weight);
 }

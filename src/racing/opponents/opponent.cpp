@@ -3,22 +3,38 @@
 #include "career/numbers.h"
 #include "career/tables/car_data.h"
 #include "career/tables/car_models.h"
-#include "cars/car.h"
 #include "cars/car_view.h"
+#include "racing/opponents/racers.h"
 
 namespace racing {
+namespace {
 
-Entrant loadRacer(const RaceCard& /*card*/, base::Random& random) {
-    // Every model but the last.
-    const auto randomCar =
-        static_cast<std::size_t>(career::roundHalfUp(random.unit() * (career::kCarModels.size() - 2)));
-    const int modelId = career::kCarModels[randomCar].id;
-    const career::Rgb colour{random.pick(1, 255), random.pick(1, 255), random.pick(1, 255)};
+/// Any model but the last.
+int randomModel(base::Random& random) {
+    const double randomCar = career::roundHalfUp(random.unit() * (career::kCarModels.size() - 2));
+    return career::kCarModels[static_cast<std::size_t>(randomCar)].id;
+}
+
+/// Whatever it looks like, an opponent's car runs as its model left the factory.
+Entrant enter(int modelId, const std::function<RacerLook(const cars::Car&)>& lookFor) {
     auto drawing = std::make_unique<cars::CarView>(modelId, cars::View::Side);
     cars::Car car;
     car.setView(cars::View::Side, *drawing);
-    car.paint(cars::PaintCategory::FullSpray, colour);
-    return {.spec = *career::CarData::find(modelId), .colour = colour, .drawing = std::move(drawing)};
+    const RacerLook look = lookFor(car);
+    paintRacerCar(car, look);
+    return {.spec = *career::CarData::find(modelId), .colour = look.bodyColour(), .drawing = std::move(drawing)};
+}
+
+}  // namespace
+
+Entrant loadRacer(int racer) {
+    const RacerRecord& record = racerRecord(racer);
+    return enter(record.modelId, [&record](const cars::Car&) { return record.look; });
+}
+
+Entrant loadRacer(const RaceCard& card, base::Random& random) {
+    if (card.raceMode == RaceMode::Teams) return loadRacer(card.current_racer);
+    return enter(randomModel(random), [&random](const cars::Car& car) { return randomLook(car, random); });
 }
 
 }  // namespace racing

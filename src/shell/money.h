@@ -3,10 +3,10 @@
 #include "career/price.h"
 #include "ui/price_label.h"
 
-namespace dealership {
+namespace shell {
 
 inline ui::Money moneyOf(career::Price price) {
     return price.currency == career::Currency::Coins ? ui::Money::Coins : ui::Money::Cash;
 }
 
-}  // namespace dealership
+}  // namespace shell
