@@ -10,7 +10,8 @@ namespace sheets {
 
 void Output::save(const QString& name, const QImage& image) const {
     const QString path = folder_.filePath(name + ".png");
-    if (!folder_.mkpath(".") || !image.save(path)) throw std::runtime_error("Cannot write " + path.toStdString());
+    if (!QFileInfo(path).dir().mkpath(".") || !image.save(path))
+        throw std::runtime_error("Cannot write " + path.toStdString());
     std::cout << path.toStdString() << '\n';
 }
 

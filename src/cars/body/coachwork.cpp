@@ -83,8 +83,9 @@ Path Coachwork::addPanel(Part& part, PartCategory kind, const Path& apron) const
             const Path sheet = shell & cutter;
             if (!apron.isEmpty()) whole = sheet + (apron - body.arches());
             addSheet(part, apron.isEmpty() ? sheet : whole, apron.isEmpty() ? neighbours : std::vector<Path>());
+        } else {
+            neighbours.push_back(cutter);
         }
-        neighbours.push_back(cutter);
     }
     // The body is what the other panels leave.
     if (kind == PartCategory::Body) addSheet(part, shell, neighbours);

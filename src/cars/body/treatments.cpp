@@ -36,10 +36,12 @@ Line archBand(const SideBody& body, Axle axle, double from, double to) {
 
 /// Tinted lacquer over the weave, so that the paint still shows.
 void carbonSkin(const Job& job) {
-    const Layer sheet = job.part.layers().front();
-    Layer& skin = job.part.add(Layer::Finish::Bodywork, sheet.base.path, carbonWeave(0.86));
-    skin.marks = sheet.marks;
-    skin.cutouts = sheet.cutouts;
+    for (const Layer& sheet : std::deque(job.part.layers())) {
+        if (sheet.finish != Layer::Finish::Bodywork) continue;
+        Layer& skin = job.part.add(Layer::Finish::Bodywork, sheet.base.path, carbonWeave(0.86));
+        skin.marks = sheet.marks;
+        skin.cutouts = sheet.cutouts;
+    }
 }
 
 void flare(const Job& job) {

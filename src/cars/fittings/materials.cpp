@@ -8,60 +8,60 @@ namespace {
 using enum Material::Form;
 using enum Layer::Finish;
 
-void crease(const Fitting& f, Relief::Slope upper, Relief::Slope lower) {
-    upper.reach *= f.body.mm;
-    lower.reach *= f.body.mm;
-    f.part.sculpting.emplace_back([=, line = f.line](Relief& relief) { relief.crease(line, upper, lower); });
+void crease(const Shape& shape, Relief::Slope upper, Relief::Slope lower) {
+    upper.reach *= shape.body.mm;
+    lower.reach *= shape.body.mm;
+    shape.part.sculpting.emplace_back([=, line = shape.line](Relief& relief) { relief.crease(line, upper, lower); });
 }
 
-void spine(const Fitting& f) {
-    f.part.sculpting.emplace_back(
-        [line = f.line, mm = f.body.mm](Relief& relief) { relief.spine(line, kCentreX, 42 * mm, 0.55); });
+void spine(const Shape& shape) {
+    shape.part.sculpting.emplace_back(
+        [line = shape.line, mm = shape.body.mm](Relief& relief) { relief.spine(line, kCentreX, 42 * mm, 0.55); });
 }
 
-void seam(const Fitting& f, const Path& path) {
-    f.part.add(Shadow, path.translated(0.6, 0.7), white(0.15), 0.7);
-    f.part.add(Shadow, path, black(0.5), 0.8);
+void seam(const Shape& shape, const Path& path) {
+    shape.part.add(Shadow, path.translated(0.6, 0.7), white(0.15), 0.7);
+    shape.part.add(Shadow, path, black(0.5), 0.8);
 }
 
-void pad(const Fitting& f) {
-    f.part.emboss(f.line, 22 * f.body.mm, 0.75);
-    f.part.castShadow(looped(f.line), 1.6, 0.16);
+void pad(const Shape& shape) {
+    shape.part.emboss(shape.line, 22 * shape.body.mm, 0.75);
+    shape.part.castShadow(looped(shape.line), 1.6, 0.16);
 }
 
 template <QRgb colour>
-void coat(const Fitting& f) {
-    f.part.add(f.path, rgb(colour).darker(250), 1.3);
-    f.part.add(Moulded, f.path, rgb(colour));
+void coat(const Shape& shape) {
+    shape.part.add(shape.path, rgb(colour).darker(250), 1.3);
+    shape.part.add(Moulded, shape.path, rgb(colour));
 }
 
-void canvas(const Fitting& f) {
-    const Body::Glass glass = f.body.glass();
-    const Path cloth = f.body.car.open ? f.path : (f.path & area(f.body.outline())) - glass.others;
-    f.part.add(cloth, rgb(kRubber), 1.5);
-    f.part.add(cloth, rgb(0x26272b))
+void canvas(const Shape& shape) {
+    const Body::Glass glass = shape.body.glass();
+    const Path cloth = shape.body.car.open ? shape.path : (shape.path & area(shape.body.outline())) - glass.others;
+    shape.part.add(cloth, rgb(kRubber), 1.5);
+    shape.part.add(cloth, rgb(0x26272b))
         .wash({{0, white(0.2)}, {0.18, white(0.06)}, {1, black(0.3)}})
         .with(cloth, white(0.1), 5)
         .with(cloth, rgb(0x1a1b1e), 3.6);
 }
 
-void pane(const Fitting& f) {
-    const QRectF bounds = f.path.boundingRect();
-    f.part.add(f.path, rgb(kRubber), 1.8);
-    f.part.add(f.path, downward(bounds, {{0, rgb(0x7f9ab4)}, {0.4, rgb(0x31435a)}, {1, rgb(0x141c28)}}))
+void pane(const Shape& shape) {
+    const QRectF bounds = shape.path.boundingRect();
+    shape.part.add(shape.path, rgb(kRubber), 1.8);
+    shape.part.add(shape.path, downward(bounds, {{0, rgb(0x7f9ab4)}, {0.4, rgb(0x31435a)}, {1, rgb(0x141c28)}}))
         .with(uprightLines(bounds, bounds.width() * 0.7, -0.9), white(0.12), bounds.width() * 0.14);
 }
 
 template <Weave weave>
-void vent(const Fitting& f) {
-    f.part.emboss(f.line, 28 * f.body.mm, -0.85);
-    opening(f.part, f.path, weave, f.body.mm);
+void vent(const Shape& shape) {
+    shape.part.emboss(shape.line, 28 * shape.body.mm, -0.85);
+    opening(shape.part, shape.path, weave, shape.body.mm);
 }
 
-void intercooler(const Fitting& f) {
-    f.part.emboss(f.line, 34 * f.body.mm, -0.8);
-    const QRectF core = scaled(f.line, 0.76, 0.66).boundingRect().translated(0, 2);
-    opening(f.part, f.path, Weave::None, f.body.mm)
+void intercooler(const Shape& shape) {
+    shape.part.emboss(shape.line, 34 * shape.body.mm, -0.8);
+    const QRectF core = scaled(shape.line, 0.76, 0.66).boundingRect().translated(0, 2);
+    opening(shape.part, shape.path, Weave::None, shape.body.mm)
         .with(box(core.adjusted(-7, 2, 7, -2), 5), chrome(core))
         .with(box(core), downward(core, {{0, rgb(0x4b5159)}, {1, rgb(0xb9c1c9)}}))
         .with(uprightLines(core, 1.8), black(0.25), 0.7)
@@ -69,17 +69,17 @@ void intercooler(const Fitting& f) {
         .wash({{0, black(0.85)}, {0.45, black(0)}});
 }
 
-void scoop(const Fitting& f) {
-    f.part.castShadow(looped(f.line), 8, 0.3);
-    glossy(f.part, f.path);
-    if (f.body.isSide()) return;
-    opening(f.part, area(scaled(f.line, 0.86, 0.52).translated(0, f.path.boundingRect().height() * 0.1)), Weave::Mesh,
-            f.body.mm * 0.7);
+void scoop(const Shape& shape) {
+    shape.part.castShadow(looped(shape.line), 8, 0.3);
+    glossy(shape.part, shape.path);
+    if (shape.body.isSide()) return;
+    opening(shape.part, area(scaled(shape.line, 0.86, 0.52).translated(0, shape.path.boundingRect().height() * 0.1)),
+            Weave::Mesh, shape.body.mm * 0.7);
 }
 
 /// A painted cover with a form of its own, such as a spat over a wheel.
-void skin(const Fitting& f) {
-    f.part.sculpting.emplace_back([line = f.line](Relief& relief) {
+void skin(const Shape& shape) {
+    shape.part.sculpting.emplace_back([line = shape.line](Relief& relief) {
         const QRectF bounds = line.boundingRect();
         relief.each(bounds, [&](Relief::Cell& cell, int x, int y) {
             if (!line.containsPoint(Point(x, y), Qt::OddEvenFill)) return;
@@ -89,84 +89,85 @@ void skin(const Fitting& f) {
                     0};
         });
     });
-    f.part.add(Bodywork, f.path).with(f.path, black(0.45), 1.2);
+    shape.part.add(Bodywork, shape.path).with(shape.path, black(0.45), 1.2);
 }
 
 template <QRgb colour, int widthMm>
-void bar(const Fitting& f) {
-    tube(f.part, f.line, widthMm * f.body.mm, colour);
+void bar(const Shape& shape) {
+    tube(shape.part, shape.line, widthMm * shape.body.mm, colour);
 }
 
 template <QRgb colour>
-void marker(const Fitting& f) {
-    markerLamp(f.part, f.line, colour);
+void marker(const Shape& shape) {
+    markerLamp(shape.part, shape.line, colour);
 }
 
 template <QRgb colour>
-void metal(const Fitting& f) {
-    alloy(f.part, f.path, colour);
+void metal(const Shape& shape) {
+    alloy(shape.part, shape.path, colour);
 }
 
 template <QRgb halo, QRgb core>
-void light(const Fitting& f) {
-    const Path path = stroke(f.line);
-    f.part.add(path, rgb(kRubber), 4.4);
-    f.part.add(path, rgb(halo, 0.25), 7);
-    f.part.add(path, rgb(halo, 0.7), 3);
-    f.part.add(path, rgb(core), 1.5);
+void light(const Shape& shape) {
+    const Path path = stroke(shape.line);
+    shape.part.add(path, rgb(kRubber), 4.4);
+    shape.part.add(path, rgb(halo, 0.25), 7);
+    shape.part.add(path, rgb(halo, 0.7), 3);
+    shape.part.add(path, rgb(core), 1.5);
 }
 
-void lamp(const Fitting& f, const char* style) {
-    headlamp(f.part, f.line, f.body.outward(f.line), 1, style, 0);
+void lamp(const Shape& shape, const char* style) {
+    headlamp(shape.part, shape.line, shape.body.outward(shape.line), 1, style, 0);
 }
 
 /// Bolt heads, evenly along a line.
-void rivets(const Fitting& f) {
-    const Path path = stroke(f.line);
-    const int gaps = std::max(1, qRound(path.length() / (115 * f.body.mm)));
+void rivets(const Shape& shape) {
+    const Path path = stroke(shape.line);
+    const int gaps = std::max(1, qRound(path.length() / (115 * shape.body.mm)));
     Path heads;
     for (int i = 0; i <= gaps; ++i)
-        heads.addPath(disc(path.pointAtPercent(static_cast<double>(i) / gaps), 8 * f.body.mm));
-    f.part.add(heads, black(0.7), 1.3);
-    f.part.add(heads, rgb(0xdfe4ea));
+        heads.addPath(disc(path.pointAtPercent(static_cast<double>(i) / gaps), 8 * shape.body.mm));
+    shape.part.add(heads, black(0.7), 1.3);
+    shape.part.add(heads, rgb(0xdfe4ea));
 }
 
-void shadow(const Fitting& f) {
-    const QRectF bounds = f.path.boundingRect();
-    haze(f.part, bounds.center(), bounds.width() / 2, bounds.height() / 2, black(0.36), 0.2);
+void shadow(const Shape& shape) {
+    const QRectF bounds = shape.path.boundingRect();
+    haze(shape.part, bounds.center(), bounds.width() / 2, bounds.height() / 2, black(0.36), 0.2);
 }
 
-void lookingGlass(const Fitting& f) {
-    f.part.add(f.path, rgb(kRubber), 2);
-    f.part.add(f.path, chrome(f.path.boundingRect())).wash({{0, rgb(0x5f8fc4, 0.55)}, {1, rgb(0x30445c, 0.6)}});
+void lookingGlass(const Shape& shape) {
+    shape.part.add(shape.path, rgb(kRubber), 2);
+    shape.part.add(shape.path, chrome(shape.path.boundingRect()))
+        .wash({{0, rgb(0x5f8fc4, 0.55)}, {1, rgb(0x30445c, 0.6)}});
 }
 
 constexpr std::array kMaterials = std::to_array<Material>({
     {"ridge", Crease,
-     [](const Fitting& f) {
-         crease(f, {0.46, 55}, {-0.3, 80});
+     [](const Shape& shape) {
+         crease(shape, {0.46, 55}, {-0.3, 80});
      }},
     {"scallop", Crease,
-     [](const Fitting& f) {
-         crease(f, {-0.26, 200}, {0.62, 110});
+     [](const Shape& shape) {
+         crease(shape, {-0.26, 200}, {0.62, 110});
      }},
     {"spine", Crease, spine},
-    {"dent", Press, [](const Fitting& f) { f.part.emboss(f.line, 30 * f.body.mm, -0.55); }},
+    {"dent", Press, [](const Shape& shape) { shape.part.emboss(shape.line, 30 * shape.body.mm, -0.55); }},
     {"pad", Press, pad},
-    {"seam", Stroke, [](const Fitting& f) { seam(f, stroke(f.line)); }},
-    {"flap", Added, [](const Fitting& f) { seam(f, f.path); }},
-    {"popup", Added, [](const Fitting& f) { seam(f, f.path); }},
+    {"seam", Stroke, [](const Shape& shape) { seam(shape, stroke(shape.line)); }},
+    {"flap", Added, [](const Shape& shape) { seam(shape, shape.path); }},
+    {"popup", Added, [](const Shape& shape) { seam(shape, shape.path); }},
     {"shadow", Added, shadow},
-    {"shade", Inlaid, [](const Fitting& f) { f.part.add(Shadow, f.path, black(0.4)); }},
+    {"shade", Inlaid, [](const Shape& shape) { shape.part.add(Shadow, shape.path, black(0.4)); }},
     {"blackout", Inlaid, coat<0x101216>},
     {"blade", Inlaid, coat<0x858c96>},
     {"enamel", Inlaid, coat<0xf2f3f0>},
     {"canvas", Added, canvas},
     {"glass", Inlaid, pane},
     {"pane", Added, pane},
-    {"carbon", Inlaid, [](const Fitting& f) { carbon(f.part, f.path); }},
-    {"trim", Inlaid, [](const Fitting& f) { plastic(f.part, f.path); }},
-    {"chrome", Inlaid, [](const Fitting& f) { brightwork(f.part, f.path); }},
+    {"carbon", Inlaid, [](const Shape& shape) { carbon(shape.part, shape.path); }},
+    {"trim", Inlaid, [](const Shape& shape) { plastic(shape.part, shape.path); }},
+    {"chrome", Inlaid, [](const Shape& shape) { brightwork(shape.part, shape.path); }},
     {"hole", Inlaid, vent<Weave::None>},
     {"mesh", Inlaid, vent<Weave::Mesh>},
     {"slats", Inlaid, vent<Weave::Slats>},
@@ -175,19 +176,19 @@ constexpr std::array kMaterials = std::to_array<Material>({
     {"billet", Inlaid, vent<Weave::Billet>},
     {"fins", Inlaid, vent<Weave::Fins>},
     {"cooler", Inlaid, intercooler},
-    {"bars", Added, [](const Fitting& f) { brightwork(f.part, f.path); }},
-    {"boltOn", Added, [](const Fitting& f) { plastic(f.part, f.path); }},
-    {"aero", Added, [](const Fitting& f) { carbon(f.part, f.path); }},
+    {"bars", Added, [](const Shape& shape) { brightwork(shape.part, shape.path); }},
+    {"boltOn", Added, [](const Shape& shape) { plastic(shape.part, shape.path); }},
+    {"aero", Added, [](const Shape& shape) { carbon(shape.part, shape.path); }},
     {"alloy", Added, metal<0xaab2bc>},
     {"anodised", Added, metal<0xe0202a>},
     {"sunny", Added, metal<0xffc21a>},
-    {"painted", Added, [](const Fitting& f) { glossy(f.part, f.path); }},
+    {"painted", Added, [](const Shape& shape) { glossy(shape.part, shape.path); }},
     {"skin", Added, skin},
     {"scoop", Added, scoop},
-    {"black", Added, [](const Fitting& f) { f.part.add(f.path, rgb(kRubber)); }},
+    {"black", Added, [](const Shape& shape) { shape.part.add(shape.path, rgb(kRubber)); }},
     {"mirrorGlass", Added, lookingGlass},
-    {"fog", Added, [](const Fitting& f) { lamp(f, "fluted"); }},
-    {"spot", Added, [](const Fitting& f) { lamp(f, "yellow"); }},
+    {"fog", Added, [](const Shape& shape) { lamp(shape, "fluted"); }},
+    {"spot", Added, [](const Shape& shape) { lamp(shape, "yellow"); }},
     {"amber", Added, marker<0xf08c14>},
     {"red", Added, marker<0xc4101a>},
     {"clear", Added, marker<0xd9dde3>},

@@ -5,7 +5,7 @@
 namespace cars {
 
 /// One shape on its way onto a part.
-struct Fitting {
+struct Shape {
     Part& part;
     const Body& body;
     const Line& line;
@@ -25,7 +25,7 @@ struct Material {
 
     const char* name;
     Form form;
-    void (*draw)(const Fitting&);
+    void (*draw)(const Shape&);
 
     Ends ends() const { return form == Form::Crease || form == Form::Stroke ? Ends::Open : Ends::Closed; }
     bool sculptsOnly() const { return form == Form::Crease || form == Form::Press; }
