@@ -27,6 +27,7 @@
 #include "shop/shop_menu.h"
 #include "tweak/tweak_screen.h"
 #include "workshop/garage/garage_screen.h"
+#include "workshop/install/install_screen.h"
 #include "workshop/showoff/showoff_screen.h"
 
 namespace app {
@@ -102,6 +103,7 @@ shell::ScreenTable allScreens() {
 
         // The garage and the workshop
         {Garage, screen<workshop::GarageScreen>()},
+        {Tweak, screen<workshop::InstallScreen>()},
         {ShowOff, screen<workshop::ShowoffScreen>()},
 
         // Tweak mode

@@ -68,6 +68,9 @@ void addDecalLayers(const Car& car) {
 }
 
 void createCarMasks(const Car& car) {
+    for (const View view : career::kViews) {
+        if (car.has(view)) car[view][kDecalMaskLayers[view]].clear();
+    }
     for (const PaintCategory area : kMaskedAreas) {
         for (const career::DrawingChild& child : career::paintArea(area).children) {
             if (const stage::Node* panel = car.find(child)) {
