@@ -11,6 +11,8 @@ using career::PartCategory;
 
 constexpr double kGlowAlpha = 0.5;
 constexpr int kSportTyre = 2;
+/// Any lower, and a body seems to lie in its own shadow.
+constexpr double kLeastClearance = 4;
 constexpr std::array kLowestParts{"fskirt", "skirt", "rskirt", "body", "fenders", "exhaust"};
 
 career::Rgb rgbOf(QRgb colour) {
@@ -70,7 +72,7 @@ void paintRacerCar(const cars::Car& car, const RacerLook& look) {
     car.showRimColour(look.wheels.rimColour);
     car.showVariant(PartCategory::Tires, look.wheels.tyre);
     car.resizeWheels(look.wheels.rimSteps, look.wheels.tyreSteps);
-    car.lowerBy(std::min<double>(look.lowering, groundClearance(car[cars::View::Side])));
+    car.lowerBy(std::min<double>(look.lowering, groundClearance(car[cars::View::Side]) - kLeastClearance));
 }
 
 }  // namespace racing

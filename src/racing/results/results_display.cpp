@@ -76,9 +76,7 @@ void ResultsDisplay::addPanel(const ResultFigures& figures) {
     panelBox_ = {kPanelCorner, QSizeF(kPanelWidth, kVerdictHeight + verdict.rows * kRowHeight + 4)};
     auto& panel = add<ui::Panel>("", ui::PanelSpec{.box = panelBox_, .accent = verdict.colour});
     panel.addPicture(verdictPicture(verdict.colour));
-    stage::TextStyle shout = ui::headingStyle(88).centred();
-    shout.glow = ui::faded(verdict.colour, 0.8);
-    panel.add<stage::Text>("", QRectF(16, 8, kPanelWidth - 32, 88), shout, verdict.text);
+    panel.add<stage::Text>("", QRectF(16, 8, kPanelWidth - 32, 88), ui::headingStyle(88).centred(), verdict.text);
 
     const stage::TextStyle figure = ui::headingStyle(42).aligned(Qt::AlignRight);
     const bool lost = figures.outcome == Outcome::Lost;

@@ -29,7 +29,7 @@ constexpr std::array<Leader, kTeams.size()> kLeaders{{
     {0, 0, {{"arched", "bob", "none", "smirk", "square", "racing", "none", "studs"}}},
     {0, 1, {{"fierce", "mohawk", "goatee", "smirk", "none", "leather", "none", "hoops"}}},
     {2, 3, {{"notched", "parted", "moustache", "smirk", "aviators", "suit", "cowboy", "none"}}},
-    {1, 3, {{"fierce", "ponytail", "none", "cheeky", "visor", "racing", "none", "headphones"}}},
+    {1, 3, {{"fierce", "ponytail", "none", "cheeky", "visor", "varsity", "none", "headphones"}}},
 }};
 
 stage::PicturePtr teamDrawing(int team, const char* kind) {
@@ -56,8 +56,8 @@ void dressMember(career::Looks& looks, base::Random random) {
     const std::size_t skin = swatch();
     colour(looks, skin, swatch());
     for (const Feature feature : career::kFeatures) {
-        // Half go without each extra, or every one of them would wear a hat and glasses.
-        const bool without = cars::stylesOf(feature, looks.gender).front() == "none" && random.unit() < 0.5;
+        // Most go without each extra, or every one of them would wear a hat and glasses.
+        const bool without = cars::stylesOf(feature, looks.gender).front() == "none" && random.unit() < 0.68;
         looks.variants[feature] = without ? 1 : random.pick(1, cars::variantCount(feature));
     }
 }

@@ -8,6 +8,7 @@
 namespace racing {
 namespace {
 
+constexpr double kRowIndent = 14;
 constexpr double kRowLogoSize = 62;
 constexpr double kLockedLogoAlpha = 0.45;
 
@@ -50,6 +51,7 @@ void TeamMenu::rowPressed(int team) {
 
 void TeamMenu::markRow(int team, bool open) {
     ui::Button& row = menu().button(team).setChosen(!open).setLocked(!open);
+    row.face()["label"].setX(kRowIndent);
     row.face()
         .addPicture(teamLogo(team))
         .setScale(kRowLogoSize / kLogoSize)
