@@ -30,9 +30,14 @@ CareerMode::CareerMode(GameRoot& root)
       mainMenu_(root.chrome().add<MainMenu>(root)),
       statusBar_(root.chrome().add<StatusBar>(root, session_)),
       goalBanner_(root.chrome().add<ui::Banner>("goals_notification", ui::BannerKind::Goal)),
-      alerts_(root.chrome().add<AlertBanner>(root)) {
+      alerts_(root.overlays().add<AlertBanner>(root)) {
     mainMenu_.attachButton(statusBar_);
-    statusBar_.button().onPress([this] { popup_.userPopup(); });
+    // The menu and the pop-up overlap; the one asked for last lies on top.
+    menuButton().onPress([this] { mainMenu_.setIndex(statusBar_.index() - 1); });
+    statusBar_.button().onPress([this] {
+        popup_.setIndex(statusBar_.index() - 1);
+        popup_.userPopup();
+    });
     connections_ += session_.alerted.connect([this](const QString& text) { alerts_.announce(text); });
     connections_ += session_.saveFailed.connect([this] { alerts_.insist(career::kSaveFailedAlert); });
     connections_ += session_.goalAwarded.connect([this](const career::Goal& goal) {
@@ -69,6 +74,7 @@ stage::Node& CareerMode::menuButton() const {
 void CareerMode::showInterface(bool shown) {
     root_.backdrop().setVisible(shown);
     root_.chrome().setVisible(shown);
+    alerts_.setVisible(shown);
     menuButton().setVisible(shown);
     if (shown) return;
     mainMenu_.putAway();

@@ -18,13 +18,17 @@ constexpr career::PerHome<const char*> kPitches{{
     "Glass, palms and the city at your feet.",
 }};
 
-constexpr QPointF kSignFoot{800, 500};
+/// In the sky, where the alert that answers a deal does not cover it.
+constexpr QRectF kOfferBox{276, 58, 672, 84};
+/// Brings the roofs clear of the offer; the gap that it leaves lies behind the status bar.
+constexpr double kViewDrop = 46;
+constexpr QPointF kSignFoot{884, 612};
 
 }  // namespace
 
 ForSaleScreen::ForSaleScreen(shell::GameRoot& root, career::HomeKind kind)
     : CareerScreen(root), home_(career::home(kind)) {
-    addPicture(stage::svg("homes/" + career::toText(home_.key) + "-for-sale"));
+    addPicture(stage::svg("homes/" + career::toText(home_.key) + "-for-sale")).setY(kViewDrop);
     sign_ = &adopt(makeYardSign()).moveTo(kSignFoot);
     addHeading(career::toText(home_.name), {kRealEstateIndicator, kHomeScreens[kind].mark});
     addArrow("realestate_prev", -1);
@@ -41,7 +45,7 @@ std::string ForSaleScreen::numbered(const std::string& name) const {
 void ForSaleScreen::addArrow(const std::string& name, int step) {
     const int neighbour = static_cast<int>(home_.kind) + step;
     if (neighbour < 0 || neighbour >= std::ssize(career::kHomes)) return;
-    const QRectF box = ui::centred({52, 84}).translated(stage::kWidth / 2 + 438 * step, 290);
+    const QRectF box = ui::centred({52, 84}).translated(stage::kWidth / 2 + 438 * step, 320);
     add<ui::Button>(numbered(name), ui::arrowButton(box, step < 0 ? Qt::LeftArrow : Qt::RightArrow))
         .onPress([this, screen = kHomeScreens[static_cast<career::HomeKind>(neighbour)].forSale] {
             root_.play(shell::Sound::Select);
@@ -50,13 +54,12 @@ void ForSaleScreen::addArrow(const std::string& name, int step) {
 }
 
 void ForSaleScreen::addOffer() {
-    auto& offer = add<ui::Panel>("offer", ui::PanelSpec{.box = {12, 526, 936, 104}, .accent = ui::kCash});
+    auto& offer = add<ui::Panel>("offer", ui::PanelSpec{.box = kOfferBox, .accent = ui::kCash});
     const std::size_t places = home_.places.size();
-    offer.add<ui::Icon>("", ui::IconSpec{.icon = home_.key, .centre = {58, 52}, .size = 62, .colour = ui::kIon});
-    offer.add<stage::Text>("places", QRectF(106, 16, 340, 38), ui::headingStyle(36),
+    offer.add<stage::Text>("places", QRectF(24, 12, 300, 34), ui::headingStyle(32),
                            QString(places == 1 ? "%1 parking spot" : "%1 parking spots").arg(places));
-    offer.add<stage::Text>("pitch", QRectF(106, 58, 380, 28), ui::bodyStyle(19, ui::kMist), kPitches[home_.kind]);
-    offer.add<ui::PriceLabel>("price", ui::PriceLabelSpec{.box = {480, 28, 196, 48},
+    offer.add<stage::Text>("pitch", QRectF(22, 48, 330, 24), ui::bodyStyle(17, ui::kMist), kPitches[home_.kind]);
+    offer.add<ui::PriceLabel>("price", ui::PriceLabelSpec{.box = {340, 20, 140, 44},
                                                           .text = career::numberText(home_.price.amount),
                                                           .money = shell::moneyOf(home_.price)});
     purchase_ =
@@ -66,7 +69,7 @@ void ForSaleScreen::addOffer() {
 
 stage::Node& ForSaleScreen::addDealButton(ui::Panel& offer, const ui::Entry& button,
                                           void (*deal)(career::Session&, const career::Home&)) {
-    return offer.add<ui::Button>(button.name, button.button({704, 23, 204, 58})).onPress([this, deal] {
+    return offer.add<ui::Button>(button.name, button.button({498, 14, 154, 56})).onPress([this, deal] {
         root_.play(shell::Sound::Select);
         deal(session_, home_);
         showOwnership();

@@ -24,8 +24,8 @@ constexpr std::array<Stand, career::kSlotCount> kStands{{
     {{672, 596}, 0.68},
     {{370, 430}, 0.3},
     {{590, 430}, 0.3},
-    {{245, 596}, 0.56},
-    {{715, 596}, 0.56},
+    {{226, 596}, 0.54},
+    {{734, 596}, 0.54},
 }};
 
 /// Around a car of any model, from the middle of its footprint.

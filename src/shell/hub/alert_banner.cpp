@@ -13,6 +13,7 @@ AlertBanner::AlertBanner(GameRoot& root)
 
 void AlertBanner::announce(const QString& text) {
     if (!insisting_) banner_.announce(text);
+    raise();
 }
 
 void AlertBanner::insist(const QString& text) {
@@ -21,7 +22,9 @@ void AlertBanner::insist(const QString& text) {
     // Deferred twice, since a change of screen that the action asks for later still belongs to it.
     root_.stage().defer([&stage = root_.stage(), self = stage::Ref(this)] {
         stage.defer([self] {
-            if (self) self->insisting_ = false;
+            if (!self) return;
+            self->insisting_ = false;
+            self->raise();
         });
     });
 }

@@ -5,7 +5,8 @@
 
 namespace shell {
 
-/// `alert_slideup`, and the rule for which of several alerts the player gets to read.
+/// `alert_slideup`, and the rule for which of several alerts the player gets to read. An overlay that comes to the top
+/// with each alert, so that no help or dialog dims it.
 class AlertBanner : public Actor {
 public:
     explicit AlertBanner(GameRoot& root);

@@ -17,7 +17,7 @@ constexpr QRectF kPortrait{20, 58, 282, 272};
 constexpr QRectF kNamePlate{20, 330, 282, 56};
 constexpr QRectF kShowcase{318, 58, 450, 222};
 constexpr QRectF kFigures{326, 294, 434, 166};
-constexpr double kCarScale = 0.5;
+constexpr double kCarScale = 0.44;
 
 void paintShowcase(QPainter& painter) {
     painter.setClipPath(ui::chamfered(kShowcase, 12));

@@ -22,7 +22,10 @@ Publisher::Publisher(shell::GameRoot& root)
 void Publisher::saveScreenshot(stage::Node& controls) {
     platform::CameraRoll& roll = *root_.services().cameraRoll;
     if (!roll.available()) return session_.alertNotification("Saving a screenshot is not available on this device.");
-    connections_ += roll.save(createScreen(controls), [this](bool saved) { onSaved(saved); });
+    connections_ += roll.save(createScreen(controls), [this](bool saved) {
+        // However fast the disk, the alert below stands for a frame before the outcome replaces it.
+        connections_ += root_.stage().clock().after(stage::Clock::kFrame, [this, saved] { onSaved(saved); });
+    });
     session_.alertNotification("Saving screenshot...");
 }
 
