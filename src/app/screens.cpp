@@ -24,6 +24,12 @@
 #include "shell/start/loading_screen.h"
 #include "shell/start/mode_screen.h"
 #include "shell/start/title_screen.h"
+#include "shop/decals/decal_screen.h"
+#include "shop/engine/engine_screen.h"
+#include "shop/fuel/fuel_screen.h"
+#include "shop/no_car_screen.h"
+#include "shop/paint/paint_screen.h"
+#include "shop/parts/parts_screen.h"
 #include "shop/shop_menu.h"
 #include "tweak/tweak_screen.h"
 #include "workshop/garage/garage_screen.h"
@@ -100,6 +106,11 @@ shell::ScreenTable allScreens() {
 
         // The shop
         {Shop, screen<shop::ShopMenu>()},
+        {Paint, shop::withDrivenCar<shop::PaintScreen>},
+        {Parts, shop::withDrivenCar<shop::PartsScreen>},
+        {Engine, shop::withDrivenCar<shop::EngineScreen>},
+        {Decals, shop::withDrivenCar<shop::DecalScreen>},
+        {Fuel, screen<shop::FuelScreen>()},
 
         // The garage and the workshop
         {Garage, screen<workshop::GarageScreen>()},
