@@ -4,6 +4,9 @@
 #include "stage/svg.h"
 #include "tweak/controls/controls.h"
 #include "tweak/controls/settings_panel.h"
+#include "tweak/games/gas_game.h"
+#include "tweak/games/pigeon_game.h"
+#include "tweak/games/reaction_game.h"
 #include "tweak/pages/info_page.h"
 #include "tweak/pages/showoff_page.h"
 #include "tweak/steps/browser.h"
@@ -57,9 +60,9 @@ void TweakScreen::showStep(int index) {
 std::unique_ptr<Page> TweakScreen::makePage(PageId id) {
     switch (id) {
         case PageId::Showoff: return std::make_unique<ShowoffPage>(visit_, controls_);
-        case PageId::ReactionTime:
-        case PageId::GasFillUp:
-        case PageId::PigeonPlop:
+        case PageId::ReactionTime: return std::make_unique<ReactionGame>(visit_);
+        case PageId::GasFillUp: return std::make_unique<GasGame>(visit_);
+        case PageId::PigeonPlop: return std::make_unique<PigeonGame>(visit_);
         case PageId::Info: break;
     }
     return std::make_unique<InfoPage>(visit_);
