@@ -4,6 +4,7 @@
 #include "stage/svg.h"
 #include "tweak/games/game_pieces.h"
 #include "tweak/games/reaction_rules.h"
+#include "ui/heading.h"
 
 namespace tweak {
 namespace {
@@ -18,10 +19,8 @@ constexpr double kCarWidth = 664;
 constexpr double kReturnX = -162.05;
 constexpr auto kRollTime = 2s;
 
-const ui::ButtonSpec& startButton() {
-    static const ui::ButtonSpec spec{
-        .box = {150, 196, 300, 88}, .text = "Start", .icon = "flag", .tone = ui::Tone::Primary, .textSize = 54};
-    return spec;
+ui::ButtonSpec startButton() {
+    return {.box = {150, 176, 300, 88}, .text = "Start", .icon = "flag", .tone = ui::Tone::Primary, .textSize = 54};
 }
 
 }  // namespace
@@ -36,6 +35,8 @@ ReactionGame::ReactionGame(Visit& visit)
       greenLight_(addPicture(stage::svg(kLights, "green"), "greenLightMC").hide()),
       start_(add<ui::Button>("rt_start", startButton()).onPress([this] { start(); })),
       holder_(add("myCar_RT").setScale(kCarWidth / cars::kViewBox.width())) {
+    backdrop_.add<ui::Heading>(
+        "", ui::HeadingSpec{.box = {176, 18, 560, 44}, .text = "Hit the gas when the light turns green"});
     cars::addFloorReflection(holder_, 0.2);
     addPedal();
 }
