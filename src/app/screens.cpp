@@ -27,7 +27,6 @@
 #include "shop/decals/decal_screen.h"
 #include "shop/engine/engine_screen.h"
 #include "shop/fuel/fuel_screen.h"
-#include "shop/no_car_screen.h"
 #include "shop/paint/paint_screen.h"
 #include "shop/parts/parts_screen.h"
 #include "shop/shop_menu.h"
@@ -106,10 +105,10 @@ shell::ScreenTable allScreens() {
 
         // The shop
         {Shop, screen<shop::ShopMenu>()},
-        {Paint, shop::withDrivenCar<shop::PaintScreen>},
-        {Parts, shop::withDrivenCar<shop::PartsScreen>},
-        {Engine, shop::withDrivenCar<shop::EngineScreen>},
-        {Decals, shop::withDrivenCar<shop::DecalScreen>},
+        {Paint, screen<shop::PaintScreen>()},
+        {Parts, screen<shop::PartsScreen>()},
+        {Engine, screen<shop::EngineScreen>()},
+        {Decals, screen<shop::DecalScreen>()},
         {Fuel, screen<shop::FuelScreen>()},
 
         // The garage and the workshop

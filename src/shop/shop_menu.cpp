@@ -38,7 +38,9 @@ ShopMenu::ShopMenu(shell::GameRoot& root) : MenuScreen(root, shopMenu()) {}
 
 void ShopMenu::rowPressed(int row) {
     const Shop& shop = shops().at(static_cast<std::size_t>(row));
-    if (shop.withoutCar && career_.user_carCount == 0) return alert(shop.withoutCar);
+    // The shops count on a driven car, which an owner lacks after selling that one.
+    const bool driving = career_.user_carCount != 0 && career_.drivenCar();
+    if (shop.withoutCar && !driving) return alert(shop.withoutCar);
     if (shop.row.leadsTo == ScreenId::Fuel && career_.user_fuel == career::kFullTank) {
         return alert("You don't need to fuel up.");
     }
