@@ -34,6 +34,7 @@
 #include "workshop/garage/garage_screen.h"
 #include "workshop/install/install_screen.h"
 #include "workshop/showoff/showoff_screen.h"
+#include "workshop/tuning/tuning_screen.h"
 
 namespace app {
 namespace {
@@ -114,6 +115,7 @@ shell::ScreenTable allScreens() {
         // The garage and the workshop
         {Garage, screen<workshop::GarageScreen>()},
         {Tweak, screen<workshop::InstallScreen>()},
+        {Tune, screen<workshop::TuningScreen>()},
         {ShowOff, screen<workshop::ShowoffScreen>()},
 
         // Tweak mode

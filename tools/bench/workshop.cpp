@@ -21,6 +21,10 @@ const Benchmark kWorkshop("workshop", [] {
         for (int step = 0; step < kStepsOfEach; ++step) steps.push_back(game.timeSteps(QString("tap ") + button));
     }
     report("workshop_step_p99_ms", p99(steps));
+
+    game.play("include parts/open-car-panel.inc\ntap info_tuning\ntap tuning_category_dyno\ntap dyno_start_dyno");
+    game.paint();
+    report("dyno_frame_p99_ms", p99(game.timeFrames(12s)));
 });
 
 }  // namespace

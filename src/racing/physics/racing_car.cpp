@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "career/rules/dyno.h"
+
 namespace racing {
 namespace {
 
@@ -73,8 +75,7 @@ bool RacingCar::wouldSpin() const {
 }
 
 double RacingCar::acceleration() const {
-    const double offPeak = (rpm_ - spec_.optimalRPM) / spec_.maxRPM;
-    const double torque = std::max(spec_.torque * (1 - offPeak * offPeak), 0.0);
+    const double torque = career::torqueAt(spec_, rpm_);
     const double drive = torque * currentGearRatio_ * spec_.finalDrive * kTransEfficiency / spec_.wheelRadius;
     return (drive - kCdrag * velocity_ - kCrr * velocity_) / (spec_.weight * kKilogramsPerPound);
 }
