@@ -39,6 +39,12 @@ public:
     /// 1 if the outer end of a lamp is its right one, else -1.
     int outward(const Line& lamp) const { return (lamp.boundingRect().center().x() > kCentreX) != isSide() ? 1 : -1; }
 
+    /// The top and the bottom of the strip of tail that trunk designs are fitted to.
+    Range tailPanel(double shoulder, double seam) const {
+        const double top = std::min(shoulder, seam - 200 * mm);
+        return {top, std::min(seam - 30 * mm, top + 260 * mm)};
+    }
+
     struct Glass {
         Path windscreen;
         Path others;

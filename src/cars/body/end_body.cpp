@@ -5,8 +5,8 @@ namespace {
 
 Frame endFrame(const Blueprint& car, View view) {
     // Tall cars are drawn smaller, and squatter, to leave room for what goes on their roofs.
-    const double across = std::max(430 / car.width, std::min(0.268, 400 / car.height));
-    const double up = std::min(across * 0.95, 372 / car.height);
+    const double across = std::max(430 / car.width, std::min(0.268, 368 / car.height));
+    const double up = std::min(across * 0.95, 366 / car.height);
     return {[=](double x, double y) { return Point(kCentreX + x * across, groundY(view) - y * up); }, across, true};
 }
 

@@ -11,12 +11,18 @@ Frame boxFrame(const EndBody& body, double half, double bottom, double top) {
             body.mm, true};
 }
 
+/// A kit has the room below the lamps and the grilles that the model keeps.
 Frame bumperFrame(const EndBody& body) {
-    double top = body.bumperSeam().boundingRect().bottom();
-    for (const Line& lamp : body.shapes(body.isFront() ? "head" : "tail"))
-        top = std::max(top, lamp.boundingRect().bottom());
-    top = std::min(top, body.floor() - 190 * body.mm);
-    return boxFrame(body, body.halfWidth(percent(body.floor(), top, 55)), body.floor(), top);
+    const double seam = body.bumperSeam().boundingRect().bottom();
+    double top = seam;
+    for (const char* field : {"head", "tail", "chrome", "mesh", "honey", "slats"}) {
+        for (const Line& shape : body.shapes(field)) {
+            if (const QRectF kept = shape.boundingRect(); kept.center().y() < seam) top = std::max(top, kept.bottom());
+        }
+    }
+    top = std::min(top, body.floor() - 230 * body.mm);
+    const double bottom = std::max(body.floor(), top + (body.car.offroad ? 320 : 0) * body.mm);
+    return boxFrame(body, body.halfWidth(percent(bottom, top, 55)), bottom, top);
 }
 
 Frame hoodFrame(const EndBody& body) {
@@ -39,7 +45,7 @@ Frame roofFrame(const EndBody& body) {
                 body.mm, true};
     }
     const double half = body.halfWidth(body.heightY(body.car.height - 75));
-    const double rise = body.mm * (body.car.height > 1700 ? 0.6 : 0.95);
+    const double rise = std::min(body.mm * 0.95, (body.outline().boundingRect().top() - 14) / 195);
     return {[=, &body](double x, double y) {
                 // What lies on the roof follows its crown; what stands above it is level.
                 const double along = kCentreX + half * x / 100;
@@ -51,9 +57,9 @@ Frame roofFrame(const EndBody& body) {
 }
 
 Frame trunkFrame(const EndBody& body) {
-    const double seam = crossY(body.bumperSeam(), kCentreX).mid() - 30 * body.mm;
-    const double shoulder = std::min(crossY(body.line("brow"), kCentreX).mid(), seam - 170 * body.mm);
-    return boxFrame(body, body.halfWidth(seam), seam, shoulder);
+    const Range panel =
+        body.tailPanel(crossY(body.line("brow"), kCentreX).mid(), crossY(body.bumperSeam(), kCentreX).mid());
+    return boxFrame(body, body.halfWidth(panel.high), panel.high, panel.low);
 }
 
 Frame spoilerFrame(const EndBody& body) {
@@ -69,12 +75,12 @@ Frame spoilerFrame(const EndBody& body) {
             body.mm, true};
 }
 
-/// Millimetres out from the flank, and percent of the wheel arch's height.
+/// Millimetres out from the flank, and percent from the floor to the top of the wheel arch.
 Frame flankFrame(const EndBody& body) {
     const double archTop = body.heightY(body.car.tyreDiameter / 2 + body.car.archRadius);
     const double widest = body.car.cycleFenders ? body.tyre().right() - kCentreX : 0;
     return {[=, &body](double x, double y) {
-                const double level = percent(groundY(body.view), archTop, y);
+                const double level = percent(body.floor(), archTop, y);
                 const double half = std::max(body.halfWidth(std::min(level, body.floor() - 90 * body.mm)), widest);
                 return Point(kCentreX + half + x * body.mm, level);
             },

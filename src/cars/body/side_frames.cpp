@@ -16,15 +16,21 @@ Frame bumperFrame(const SideBody& body, Axle axle) {
     constexpr double kKnee = 55;
     const bool front = axle == Axle::Front;
     const double root = body.exposes(axle) ? body.hub(axle).x() : archFoot(body, axle, true);
-    const double seam = crossY(body.line(front ? "fskirt" : "rskirt"), root + (front ? 250 : -250) * body.mm).mid();
-    const double top = std::min(seam, body.floor() - 260 * body.mm);
+    const QRectF extent = body.outline().boundingRect();
+    const double seam =
+        crossY(body.line(front ? "fskirt" : "rskirt"), mix(root, front ? extent.right() : extent.left(), 0.8)).mid();
+    // A rear kit sweeps up under a high tail.
+    const double underTail = crossY(body.outline(), extent.left() + 220 * body.mm).high + 70 * body.mm;
+    const double hem = front ? body.floor() : std::min(body.floor(), underTail);
+    const double top = std::min(seam, hem - 240 * body.mm);
     return {[=, &body](double x, double y) {
-                const Range ends = crossX(body.outline(), percent(body.floor(), top, std::max(y, kKnee)));
+                const Range ends = crossX(body.outline(), percent(hem, top, std::max(y, kKnee)));
                 const double tip = front ? ends.high : ends.low;
                 // What stands out beyond the tip does so by the same length on every car.
                 const double jut = std::max(x - 100, 0.0) * 6 * body.mm * (front ? 1 : -1);
-                return Point(std::clamp(percent(root, tip, std::min(x, 100.0)) + jut, 2.0, kViewBox.right() - 2),
-                             percent(body.floor(), top, y));
+                const double along = std::min(x, 100.0);
+                return Point(std::clamp(percent(root, tip, along) + jut, 2.0, kViewBox.right() - 2),
+                             percent(percent(body.floor(), hem, along), top, y));
             },
             body.mm};
 }
@@ -51,7 +57,8 @@ Frame roofFrame(const SideBody& body) {
     const Point header = body.windscreenTop();
     if (!body.car.open) {
         const double rear = crossX(body.outline(), body.heightY(body.car.height - 75)).low;
-        return topFrame(body, header.x() - 40 * body.mm, rear, body.car.height > 1700 ? 0.7 : 1);
+        return topFrame(body, header.x() - 40 * body.mm, rear,
+                        std::min(1.0, (body.outline().boundingRect().top() - 4) / (200 * body.mm)));
     }
     const Point deck = body.top(body.head().x() - 640 * body.mm);
     const double belt = body.top(body.head().x() + 150 * body.mm).y();
@@ -63,12 +70,12 @@ Frame roofFrame(const SideBody& body) {
 }
 
 Frame tailFrame(const SideBody& body) {
-    const double seam = crossY(body.line("rskirt"), 0).mid() - 30 * body.mm;
-    const double shoulder = std::min(
-        crossY(body.line("belt"), body.outline().boundingRect().left() + 250 * body.mm).mid(), seam - 170 * body.mm);
+    const Range panel =
+        body.tailPanel(crossY(body.line("belt"), body.outline().boundingRect().left() + 250 * body.mm).mid(),
+                       crossY(body.line("rskirt"), 0).mid());
     return {[=, &body](double x, double y) {
-                const double level = percent(seam, shoulder, y);
-                return Point(std::max(crossX(body.outline(), level).low - x * body.mm, 2.0), level);
+                const double tail = crossX(body.outline(), percent(panel.high, panel.low, std::min(y, 100.0))).low;
+                return Point(std::max(tail - x * body.mm, 2.0), percent(panel.high, panel.low, y));
             },
             body.mm};
 }

@@ -10,13 +10,12 @@ namespace {
 struct Job {
     Part& part;
     const Coachwork& coach;
-    PartCategory kind;
     /// Millimetres, for the treatments that take a size.
     double size;
+    Axle axle;
 
     const SideBody& side() const { return dynamic_cast<const SideBody&>(coach.body); }
     const EndBody& end() const { return dynamic_cast<const EndBody&>(coach.body); }
-    Axle axle() const { return kind == PartCategory::Fenders ? Axle::Front : Axle::Rear; }
 };
 
 /// The part of an arch line that is above the sill.
@@ -47,8 +46,8 @@ void carbonSkin(const Job& job) {
 void flare(const Job& job) {
     const SideBody& body = job.side();
     const double size = job.size + body.car.cladding * 0.5;
-    const Line band = archBand(body, job.axle(), -6, size);
-    const Line rim = aboveSill(body, job.axle(), size);
+    const Line band = archBand(body, job.axle, -6, size);
+    const Line rim = aboveSill(body, job.axle, size);
     job.part.add(Layer::Finish::Shadow, stroke(rim), black(0.2), 2.6);
     job.part.sculpting.emplace_back([band, rim, width = size * body.mm](Relief& relief) {
         relief.alongside(rim, width + 4, [&](Relief::Cell& cell, const Relief::Near& near) {
@@ -62,16 +61,16 @@ void flare(const Job& job) {
 }
 
 void flareRivets(const Job& job) {
-    const Line path = aboveSill(job.side(), job.axle(), job.size + job.side().car.cladding * 0.5);
+    const Line path = aboveSill(job.side(), job.axle, job.size + job.side().car.cladding * 0.5);
     material("rivets").apply(job.part, job.coach.body, path.mid(1, path.size() - 2), {});
 }
 
 void archChrome(const Job& job) {
-    tube(job.part, aboveSill(job.side(), job.axle(), job.size / 2), job.size * job.side().mm, 0xc3cad2);
+    tube(job.part, aboveSill(job.side(), job.axle, job.size / 2), job.size * job.side().mm, 0xc3cad2);
 }
 
 void archPlastic(const Job& job) {
-    plastic(job.part, area(archBand(job.side(), job.axle(), -6, job.size)));
+    plastic(job.part, area(archBand(job.side(), job.axle, -6, job.size)));
 }
 
 /// Slats down the rear window, or the back of the side glass.
@@ -83,9 +82,8 @@ void louvres(const Job& job) {
     const double pitch = job.size * body.mm;
     Path slats;
     if (body.isSide()) {
-        for (int i = 0; i < 12; ++i) {
-            const double x = bounds.left() + pitch * (0.6 + 1.7 * i);
-            if (x > job.side().head().x() - 380 * body.mm) break;
+        const double doors = area(body.shapes("doors")).boundingRect().left();
+        for (double x = bounds.left() + pitch * 0.6; x + pitch < doors; x += pitch * 1.7) {
             slats.addPath(area(Line{{x, bounds.bottom()},
                                     {x + pitch, bounds.bottom()},
                                     {x + pitch * 3.5, bounds.top() - 1},
@@ -95,7 +93,7 @@ void louvres(const Job& job) {
         for (double y = bounds.top() + pitch * 0.3; y < bounds.bottom(); y += pitch)
             slats.addPath(slab(0, y, kViewBox.right(), y + pitch * 0.62));
     }
-    glossy(job.part, slats & glass);
+    if (!slats.isEmpty()) glossy(job.part, slats & glass);
 }
 
 /// A painted band across the top of the windscreen, and deflectors along the top of the side glass.
@@ -133,20 +131,22 @@ bool applyTreatment(Part& part, const Coachwork& coach, PartCategory kind, const
     const auto found =
         std::ranges::find_if(kTreatments, [&](const Treatment& each) { return piece.material == each.name; });
     if (found == kTreatments.end()) return false;
-    found->apply({part, coach, kind, piece.shapes.toDouble()});
+    found->apply({part, coach, piece.shapes.toDouble(), Axle::Rear});
+    // Fenders come as a set, for both arches.
+    if (kind == PartCategory::Fenders) found->apply({part, coach, piece.shapes.toDouble(), Axle::Front});
     return true;
 }
 
 void addArchTrim(Part& part, const Coachwork& coach, PartCategory kind) {
     const Body& body = coach.body;
     if (kind != PartCategory::Fenders && kind != PartCategory::Body) return;
-    const Job job{part, coach, kind, 70};
+    const Job job{part, coach, 70, kind == PartCategory::Fenders ? Axle::Front : Axle::Rear};
     if (!body.isSide()) {
         if (body.car.cycleFenders && (kind == PartCategory::Fenders) == job.end().isFront()) mudguards(job);
-    } else if (job.side().exposes(job.axle())) {
+    } else if (job.side().exposes(job.axle)) {
         flare(job);
     } else if (body.car.cladding > 0) {
-        plastic(part, area(job.side().arch(job.axle(), body.car.cladding)) & coach.shell);
+        plastic(part, area(job.side().arch(job.axle, body.car.cladding)) & coach.shell);
     }
 }
 

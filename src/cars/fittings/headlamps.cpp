@@ -93,7 +93,7 @@ void darkLamp(Lens& lens, int beams) {
 
 void squareLenses(Lens& lens, int count, QRgb halo) {
     for (const Element& at : lens.elements(count)) {
-        const Point half(at.radius * 0.8 * lens.squash, at.radius * 0.66);
+        const Point half(at.radius * 0.8 * lens.squash, std::min(at.radius * 0.6, 6.5));
         const QRectF face(at.centre - half, at.centre + half);
         lens.layer.with(box(face, 1.5), rgb(halo, 0.3), 4)
             .with(box(face, 1.5), downward(face, {{0, rgb(0x27384c)}, {0.5, rgb(halo)}, {1, rgb(kWhiteHot)}}))

@@ -19,7 +19,7 @@ public:
 
     bool isRound() const;
     /// Taller than wide, so that its elements stand one above the other.
-    bool isUpright() const { return bounds.height() > bounds.width() * 0.85; }
+    bool isUpright() const { return bounds.height() > bounds.width() * 0.8; }
     Point at(double along, double across = 0.5) const;
     Path track(double from, double to, double across) const;
     /// The stretch between two places along it, cut on a slant.

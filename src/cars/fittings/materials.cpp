@@ -133,7 +133,7 @@ void rivets(const Shape& shape) {
 
 void shadow(const Shape& shape) {
     const QRectF bounds = shape.path.boundingRect();
-    haze(shape.part, bounds.center(), bounds.width() / 2, bounds.height() / 2, black(0.36), 0.2);
+    haze(shape.part, bounds.center(), bounds.width() / 2, bounds.height() / 2, black(0.28), 0.1);
 }
 
 void lookingGlass(const Shape& shape) {
