@@ -12,6 +12,7 @@ using stage::TouchEvent;
 constexpr QRectF kArea{8, 52, 944, 362};
 constexpr double kCornerLength = 34;
 constexpr double kPivotRadius = 5;
+constexpr int kSides = 4;
 
 void paintBoundaries(QPainter& painter) {
     painter.setPen(QPen(ui::faded(ui::kGreen, 0.8), 2));
@@ -24,11 +25,28 @@ void paintBoundaries(QPainter& painter) {
     }
 }
 
+/// A line one unit long. As a bitmap it stretches to any length without being rasterised anew.
+stage::PicturePtr linePicture() {
+    QImage pixel(1, 1, QImage::Format_ARGB32);
+    pixel.fill(ui::faded(ui::kWhite, 0.75));
+    return stage::bitmap(pixel, {0, -0.75, 1, 1.5});
+}
+
+/// Marks the corner that the decal is sized and turned about.
+stage::PicturePtr pivotPicture() {
+    QPainterPath dot;
+    dot.addEllipse(QPointF(), kPivotRadius, kPivotRadius);
+    return stage::filled(dot, ui::kGreen);
+}
+
 }  // namespace
 
 AdjustArea::AdjustArea() : Node("adjustDecal"), outline_(add()) {
     setPicture(stage::drawn(ui::grown(kArea, 12), paintBoundaries));
     setBounds(kArea).setHitArea(kArea).setTouchable(stage::Touchable::Solid).hide();
+    outline_.setClip(ui::grown(kArea, kPivotRadius));
+    for (int side = 0; side < kSides; ++side) outline_.addPicture(linePicture());
+    outline_.addPicture(pivotPicture());
 }
 
 void AdjustArea::arrange(Decal& decal) {
@@ -73,16 +91,11 @@ void AdjustArea::begin(const Decal& decal) {
 
 void AdjustArea::outline(const Decal& decal) {
     const QPolygonF corners = decal.cornersOnStage();
-    const QRectF seen = ui::grown(corners.boundingRect(), kPivotRadius + 1) & ui::grown(kArea, 2);
-    outline_.setVisible(!seen.isEmpty());
-    if (seen.isEmpty()) return;
-    outline_.setPicture(stage::drawn(seen, [corners](QPainter& painter) {
-        painter.setPen(QPen(ui::faded(ui::kWhite, 0.9), 1.5, Qt::DashLine));
-        painter.drawPolygon(corners);
-        painter.setPen(QPen(ui::kInk, 1.5));
-        painter.setBrush(ui::kGreen);
-        painter.drawEllipse(corners.first(), kPivotRadius, kPivotRadius);
-    }));
+    for (int corner = 0; corner < kSides; ++corner) {
+        const QLineF side(corners[corner], corners[corner + 1]);
+        outline_.childAt(corner).moveTo(side.p1()).setScale(side.length(), 1).setRotation(-side.angle());
+    }
+    outline_.childAt(kSides).moveTo(corners.first());
 }
 
 }  // namespace shop

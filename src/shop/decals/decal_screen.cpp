@@ -33,6 +33,14 @@ stage::PicturePtr thumbnailOf(const QImage& picture) {
         ui::centred(size).translated(kThumbnail.center()));
 }
 
+/// The view's decal layer, made cheap to repaint: the parts beneath it stand still, and a photograph reaches far
+/// beyond.
+stage::Node& layerForEditing(const cars::Car& car, cars::View view) {
+    constexpr double kRideHeightRoom = 50;
+    for (const auto& part : car[view].children()) part->setCached(part->childCount() > 1);
+    return cars::maskedDecalLayer(car, view).setClip(ui::grown(cars::kViewBox, kRideHeightRoom));
+}
+
 }  // namespace
 
 DecalScreen::DecalScreen(shell::GameRoot& root)
@@ -104,7 +112,7 @@ void DecalScreen::place(const QImage& picture) {
               ? "Use gestures pinch & touch within the green boundaries on the screen to modify your decal positioning."
               : "Use gestures pinch & drag within the green boundaries on the screen to modify your decal size & "
                 "positioning.");
-    currentDecal_ = &cars::maskedDecalLayer(bay_.car(), bay_.view()).add<Decal>(picture);
+    currentDecal_ = &layerForEditing(bay_.car(), bay_.view()).add<Decal>(picture);
     thumbnail_.addPicture(thumbnailOf(picture));
     area_.arrange(*currentDecal_);
     guide_.showStep(decalStep_);

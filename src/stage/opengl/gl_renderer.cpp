@@ -24,7 +24,7 @@ bool GlRenderer::updateSprites(Stage& stage) {
     if (std::ranges::equal(sprites, sprites_, {}, &Blit::hash, &Blit::hash)) return false;
 
     sprites_ = std::move(sprites);
-    layers_ = realise(sprites_, layers_);
+    layers_ = realise(sprites_, std::move(layers_));
     ++updates_;
     for (const Blit& blit : sprites_) {
         residents_.try_emplace(blit.raster->key, blit.raster->image).first->second.lastUse = updates_;

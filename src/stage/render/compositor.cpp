@@ -23,7 +23,7 @@ void rasterise(Raster& raster) {
 /// Finds out what a list lacks, then makes it: pictures side by side, layers from the inside out.
 class Realiser {
 public:
-    explicit Realiser(const Layers& known) : known_(known) {}
+    explicit Realiser(Layers known) : known_(std::move(known)) {}
 
     Layers run(const DrawList& list) {
         gather(list, true);
@@ -80,14 +80,22 @@ private:
     void composeLayer(Raster& raster) {
         QImage& image = layers_[raster.key];
         if (image.isNull()) {
-            image = QImage(raster.rect.size(), kFormat);
+            image = spareImage(raster.rect.size());
             composite(raster.layer, image, raster.rect.topLeft(), raster.rect, Qt::transparent);
         }
         raster.image = image;
     }
 
+    /// A layer that changes at every paint takes over its last pixels: fresh pages cost more than composing it does.
+    QImage spareImage(QSize size) {
+        for (auto& [key, image] : known_) {
+            if (image.size() == size && image.isDetached()) return std::exchange(image, {});
+        }
+        return {size, kFormat};
+    }
+
     RasterCache& cache_ = RasterCache::shared();
-    const Layers& known_;
+    Layers known_;
     Layers layers_;
     std::unordered_map<std::uint64_t, Raster*> missing_;
     std::vector<Raster*> waiting_;
@@ -129,8 +137,8 @@ std::vector<QRect> bandsOf(const QRegion& area) {
 
 }  // namespace
 
-Layers realise(const DrawList& list, const Layers& known) {
-    return Realiser(known).run(list);
+Layers realise(const DrawList& list, Layers known) {
+    return Realiser(std::move(known)).run(list);
 }
 
 void composite(const DrawList& list, QImage& target, QPoint origin, const QRegion& area, const QColor& background) {

@@ -24,7 +24,7 @@ QRegion Renderer::show(const DrawList& list, QSize size, const QColor& backgroun
     shown_ = std::move(traces);
     if (damage.isEmpty()) return damage;
 
-    layers_ = realise(list, layers_);
+    layers_ = realise(list, std::move(layers_));
     composite(list, image_, {}, damage, background_);
     return damage;
 }
