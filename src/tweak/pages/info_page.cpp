@@ -4,6 +4,7 @@
 
 #include "platform/settings.h"
 #include "shell/start/start_art.h"
+#include "stage/svg.h"
 #include "stage/transitions.h"
 #include "ui/paint.h"
 
@@ -66,7 +67,7 @@ void addHexagon(stage::Node& page, const Link& link, QPointF centre, platform::S
 
 InfoPage::InfoPage(Visit& visit) : Page("GAMES_QVINFO", visit) {
     Node& intro = add("main_intro");
-    shell::addCity(intro, 0.7);
+    intro.addPicture(stage::svg("tweak/about"));
     shell::addLogo(intro, 170, 0.48).setX(30);
     intro.add<stage::Text>("", QRectF(46, 270, 360, 44), ui::headingStyle(40, ui::kSodium), "Build it your way");
     intro.add<stage::Text>(
