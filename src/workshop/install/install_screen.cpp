@@ -1,6 +1,7 @@
 #include "workshop/install/install_screen.h"
 
 #include "career/numbers.h"
+#include "cars/generator/decals.h"
 #include "shell/bay/category_row.h"
 #include "shell/picked_car.h"
 #include "stage/svg.h"
@@ -139,6 +140,7 @@ void InstallScreen::stepPart(int by) {
         car.showVariant(*browsed, owned_->purchasedParts.variants[*browsed].at(atPart_));
     }
     if (browsed == PartCategory::RearBumper) car.showVariant(PartCategory::Exhaust, career::kStockVariant);
+    cars::createCarMasks(car);
     tweak_checkInstalledHandler();
 }
 

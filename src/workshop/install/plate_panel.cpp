@@ -21,8 +21,10 @@ PlatePanel::PlatePanel(const career::Session& session, career::UserCar& car, bas
             career::removePlate(session_, car_);
             changed();
         });
+    // Level with the field, where the alert that asks for it does not cover it.
+    const QRectF saveBox(QPointF(shell::kBayAction.left(), 10), shell::kBayAction.size());
     const ui::Entry save{"plate_save", "Save", "plate", ui::Tone::Primary};
-    add<ui::Button>(save.name, save.button(shell::kBayAction)).onPress([this] {
+    add<ui::Button>(save.name, save.button(saveBox)).onPress([this] {
         if (career::registerPlate(session_, car_, field_.text())) changed();
     });
 }
