@@ -15,7 +15,7 @@ class ViewArt;
 class CarView : public stage::Node {
 public:
     /// `modelId` must be one that `career::findModel` knows. The node is named stem + "_front", "_side" or "_rear".
-    CarView(int modelId, View view);
+    CarView(int modelId, View view, Reuse reuse = Reuse::Likely);
 
     int modelId() const { return modelId_; }
     View view() const { return view_; }

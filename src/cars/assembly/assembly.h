@@ -10,6 +10,8 @@ void assembleSide(stage::Node& view, const ArtPtr& art);
 void assembleEnd(stage::Node& view, const ArtPtr& art);
 
 void addPanels(stage::Node& view, const ArtPtr& art, std::initializer_list<PartCategory> kinds);
+/// For the side view.
+void addRearBumperAndExhaust(stage::Node& view, const ArtPtr& art);
 void addTint(stage::Node& view, const ArtPtr& art);
 /// The model's wheel at `mm` units a millimetre.
 WheelFit stockWheel(const Blueprint& car, double mm);

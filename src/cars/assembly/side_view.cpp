@@ -11,7 +11,6 @@ using Fixture = ViewArt::Fixture;
 constexpr double kLowerings = 25;
 /// A tyre of this size, a dozen steps above stock, touches its marker.
 constexpr double kLargestTyre = 1.092;
-constexpr double kPipeRadius = 36;
 
 void addCabin(stage::Node& view, const ArtPtr& art, const SideBody& body) {
     const Blueprint& car = body.car;
@@ -32,14 +31,6 @@ void addCabin(stage::Node& view, const ArtPtr& art, const SideBody& body) {
     addTint(view, art);
 }
 
-void addExhaust(stage::Node& view, const SideBody& body) {
-    const double tail = body.outline().boundingRect().left();
-    const double y = crossY(body.outline(), tail + 220 * body.mm).high - 8 * body.mm;
-    const double x =
-        std::max(mix(tail, crossX(body.outline(), y - 60 * body.mm).low, 0.4), 3 * kPipeRadius * body.mm + 1);
-    view.adopt(makeSideExhaust("exhaust", kPipeRadius * body.mm)).moveTo(x, y);
-}
-
 void addMarkers(stage::Node& view, const SideBody& body, const WheelFit& wheel) {
     for (const auto& [name, axle] : {std::pair("maxwheelf", Axle::Front), std::pair("maxwheelr", Axle::Rear)}) {
         view.add(name).setBounds({-10, -4, 20, 4}).moveTo(body.hub(axle) - Point(0, wheel.tyreRadius * kLargestTyre));
@@ -56,15 +47,14 @@ void assembleSide(stage::Node& view, const ArtPtr& art) {
     const auto mount = [&](Axle axle) { addWheel(view, axle, body.hub(axle), wheel, body.car.archRadius * body.mm); };
 
     addCabin(view, art, body);
-    addExhaust(view, body);
     view.adopt(makeFixture("liningf", art, Fixture::FrontLining));
     view.adopt(makeFixture("liningr", art, Fixture::RearLining));
     mount(Axle::Rear);
     if (!body.exposes(Axle::Front)) mount(Axle::Front);
 
-    addPanels(
-        view, art,
-        {Antenna, Spoiler, Doors, Trunk, Hood, Roof, FrontBumper, RearBumper, PartCategory::Body, Fenders, SideSkirts});
+    addPanels(view, art, {Antenna, Spoiler, Doors, Trunk, Hood, Roof, FrontBumper});
+    addRearBumperAndExhaust(view, art);
+    addPanels(view, art, {PartCategory::Body, Fenders, SideSkirts});
     view["doors"].insert(0, makeFixture("glazing", art, Fixture::Glazing));
     stage::Node& other = view.adopt(makeFixture("other", art, Fixture::Trim));
     for (const Line& spare : body.shapes("spare")) {
@@ -73,7 +63,11 @@ void assembleSide(stage::Node& view, const ArtPtr& art) {
     }
     view.adopt(makePlainPart(art, Headlights));
     view.adopt(makePlainPart(art, Taillights));
-    if (body.exposes(Axle::Front)) mount(Axle::Front);
+    if (body.exposes(Axle::Front)) {
+        mount(Axle::Front);
+        // With no arch behind it, the paint would show between the spokes.
+        view["rotorsf"].addPicture(stage::filled(disc({}, wheel.rimRadius * kLargestTyre), rgb(0x0a0b0d))).setIndex(0);
+    }
     addPanels(view, art, {Handles, Mirrors});
     addMarkers(view, body, wheel);
 }

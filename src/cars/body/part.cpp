@@ -87,16 +87,23 @@ void paintShading(QPainter& painter, const Layer& layer, const Relief* relief) {
     shading.drawOnto(painter);
 }
 
+/// The metal beneath a part's reflections; null if it has none. Most parts leave the surface as it is, and share it.
+std::shared_ptr<const Relief> reliefOf(const Part& part, const Surface& surface) {
+    const QRectF region = boundsOf(part, reflects);
+    if (region.isEmpty()) return nullptr;
+    std::shared_ptr<const Relief> whole = surface.relief();
+    if (part.sculpting.empty()) return whole;
+    auto own = std::make_shared<Relief>(*whole, region.toAlignedRect() + (QMargins() + kReliefMargin));
+    for (const Sculpting& sculpt : part.sculpting) sculpt(*own);
+    own->softenChangesTo(*whole);
+    return own;
+}
+
 void paintFinish(QPainter& painter, const Part& part, const Surface& surface) {
-    std::optional<Relief> relief;
-    if (const QRectF region = boundsOf(part, reflects); !region.isEmpty()) {
-        relief = surface.copy(region.toAlignedRect() + (QMargins() + kReliefMargin));
-        for (const Sculpting& sculpt : part.sculpting) sculpt(*relief);
-        relief->soften();
-    }
+    const std::shared_ptr<const Relief> relief = reliefOf(part, surface);
     for (const Layer& layer : part.layers()) {
         if (layer.takesPaint() || reflects(layer)) {
-            paintShading(painter, layer, relief ? &*relief : nullptr);
+            paintShading(painter, layer, relief.get());
         } else {
             layer.draw(painter);
         }
@@ -114,13 +121,14 @@ Surface::Surface(const QRect& bounds, std::vector<Sculpting> work) : bounds_(bou
     id_ = ++made;
 }
 
-Relief Surface::copy(const QRect& region) const {
+std::shared_ptr<const Relief> Surface::relief() const {
     const std::shared_ptr<Sculpted> whole = sculpted(id_);
     std::call_once(whole->once, [&] {
         whole->relief.emplace(bounds_);
         for (const Sculpting& sculpt : work_) sculpt(*whole->relief);
+        whole->relief->soften();
     });
-    return {*whole->relief, region};
+    return {whole, &*whole->relief};
 }
 
 void Part::emboss(const Line& outline, double reach, double strength) {

@@ -11,7 +11,7 @@ public:
     Surface(const QRect& bounds, std::vector<Sculpting> work);
 
     /// Any thread may ask. A relief is large, so only the latest few are kept, and it is sculpted again when needed.
-    Relief copy(const QRect& region) const;
+    std::shared_ptr<const Relief> relief() const;
 
 private:
     QRect bounds_;

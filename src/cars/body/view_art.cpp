@@ -9,7 +9,7 @@
 namespace cars {
 namespace {
 
-/// A full garage, and the opponent.
+/// A full garage, and a little more.
 constexpr std::size_t kViewsKept = 36;
 
 std::unique_ptr<const Body> bodyOf(const Blueprint& car, View view) {
@@ -19,16 +19,14 @@ std::unique_ptr<const Body> bodyOf(const Blueprint& car, View view) {
 
 }  // namespace
 
-std::shared_ptr<ViewArt> ViewArt::of(const Blueprint& car, View view) {
+std::shared_ptr<ViewArt> ViewArt::of(const Blueprint& car, View view, Reuse reuse) {
     using Id = std::pair<const Blueprint*, View>;
     static Recent<Id, ViewArt> recent(kViewsKept);
     static std::map<Id, std::weak_ptr<ViewArt>> alive;
     const Id id(&car, view);
-    return recent.get(id, [&] {
-        std::shared_ptr<ViewArt> art = alive[id].lock();
-        if (!art) alive[id] = art = std::make_shared<ViewArt>(car, view);
-        return art;
-    });
+    std::shared_ptr<ViewArt> art = alive[id].lock();
+    if (!art) alive[id] = art = std::make_shared<ViewArt>(car, view);
+    return reuse == Reuse::Likely ? recent.get(id, [&] { return art; }) : art;
 }
 
 ViewArt::ViewArt(const Blueprint& car, View view) : body_(bodyOf(car, view)) {}

@@ -8,7 +8,7 @@ namespace cars {
 class ViewArt {
 public:
     /// The art of the views last used is kept; older art lives only as long as a drawing holds it.
-    static std::shared_ptr<ViewArt> of(const Blueprint& car, View view);
+    static std::shared_ptr<ViewArt> of(const Blueprint& car, View view, Reuse reuse);
 
     ViewArt(const Blueprint& car, View view);
 

@@ -17,6 +17,15 @@ QRectF grown(const QRectF& rect, double by) {
     return rect.normalized().adjusted(-by, -by, by, by);
 }
 
+/// Of five cells in a line, the middle one with its slopes blurred.
+inline Relief::Cell blurred(const Relief::Cell& a, const Relief::Cell& b, const Relief::Cell& c, const Relief::Cell& d,
+                            const Relief::Cell& e) {
+    const auto mean = [&](float Relief::Cell::*slope) {
+        return 0.4f * c.*slope + 0.24f * (b.*slope + d.*slope) + 0.06f * (a.*slope + e.*slope);
+    };
+    return {mean(&Relief::Cell::right), mean(&Relief::Cell::up), c.shadow};
+}
+
 /// Where a closed line crosses a level one.
 std::vector<double> crossings(const Line& line, double y) {
     std::vector<double> xs;
@@ -34,12 +43,28 @@ Relief::Relief(const QRect& bounds)
     : bounds_(bounds), cells_(static_cast<std::size_t>(bounds.width() * bounds.height())) {}
 
 Relief::Relief(const Relief& source, const QRect& bounds) : Relief(bounds) {
-    each(source.bounds_, [&](Cell& cell, int x, int y) { cell = source.cells_[source.indexOf(x, y)]; });
+    add(source, 1);
 }
 
-void Relief::alongside(const Line& exact, double reach, const std::function<void(Cell&, const Near&)>& visit) {
+void Relief::add(const Relief& other, float share) {
+    each(other.bounds_, [&](Cell& cell, int x, int y) {
+        const Cell& added = other.cells_[other.indexOf(x, y)];
+        cell = {cell.right + added.right * share, cell.up + added.up * share, cell.shadow + added.shadow * share};
+    });
+}
+
+void Relief::alongside(const Line& exact, double reach, const NearVisit& visit) {
+    // A strip at a time keeps the working memory small.
+    constexpr int kStripRows = 24;
     const QRect region = grown(exact.boundingRect(), reach).toAlignedRect() & bounds_;
     if (region.isEmpty()) return;
+    const Line line = simplified(exact, 0.08);
+    for (int top = region.top(); top <= region.bottom(); top += kStripRows) {
+        alongsideWithin(QRect(region.left(), top, region.width(), kStripRows) & region, line, reach, visit);
+    }
+}
+
+void Relief::alongsideWithin(const QRect& region, const Line& line, double reach, const NearVisit& visit) {
     struct Offset {
         float x, y, squared;
     };
@@ -49,12 +74,13 @@ void Relief::alongside(const Line& exact, double reach, const std::function<void
         return offsets[static_cast<std::size_t>((y - region.top()) * region.width() + x - region.left())];
     };
 
-    const Line line = simplified(exact, 0.08);
     for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        const QRectF near = grown({line[i], line[i + 1]}, reach) & QRectF(region);
+        if (near.isEmpty()) continue;
         const Point from = line[i] - kNudge;
         const Point along = line[i + 1] - line[i];
         const Point scaled = along / std::max(Point::dotProduct(along, along), 1e-9);
-        each(grown({line[i], line[i + 1]}, reach) & QRectF(region), [&](Cell&, int x, int y) {
+        each(near, [&](Cell&, int x, int y) {
             const Point start = Point(x, y) - from;
             const Point way = along * std::clamp(Point::dotProduct(start, scaled), 0.0, 1.0) - start;
             const auto squared = static_cast<float>(Point::dotProduct(way, way));
@@ -119,18 +145,30 @@ void Relief::castShadow(const Line& line, double reach, double depth) {
 }
 
 void Relief::soften() {
-    for (const int step : {1, bounds_.width()}) {
-        const std::vector<Cell> sharp = cells_;
-        each(bounds_.adjusted(2, 2, -2, -2), [&](Cell& cell, int x, int y) {
-            const Cell* at = &sharp[indexOf(x, y)];
-            const auto blurred = [&](float Cell::*field) {
-                return 0.4f * at->*field + 0.24f * (at[-step].*field + at[step].*field) +
-                       0.06f * (at[-2 * step].*field + at[2 * step].*field);
-            };
-            cell.right = blurred(&Cell::right);
-            cell.up = blurred(&Cell::up);
-        });
+    const auto width = static_cast<std::size_t>(bounds_.width());
+    const auto height = static_cast<std::size_t>(bounds_.height());
+    if (width < 5 || height < 5) return;
+    // The last five rows, blurred across; each row of the relief is then blurred down from them, in place.
+    std::vector<Cell> rows(5 * width);
+    const auto row = [&](std::size_t y) { return &rows[y % 5 * width]; };
+    for (std::size_t y = 0; y < height; ++y) {
+        const Cell* sharp = &cells_[y * width];
+        Cell* across = row(y);
+        std::copy_n(sharp, width, across);
+        for (std::size_t x = 2; x + 2 < width; ++x)
+            across[x] = blurred(sharp[x - 2], sharp[x - 1], sharp[x], sharp[x + 1], sharp[x + 2]);
+        if (y < 4) continue;
+        const std::array<const Cell*, 5> window{row(y - 4), row(y - 3), row(y - 2), row(y - 1), across};
+        Cell* soft = &cells_[(y - 2) * width];
+        for (std::size_t x = 0; x < width; ++x)
+            soft[x] = blurred(window[0][x], window[1][x], window[2][x], window[3][x], window[4][x]);
     }
+}
+
+void Relief::softenChangesTo(const Relief& original) {
+    add(original, -1);
+    soften();
+    add(original, 1);
 }
 
 }  // namespace cars

@@ -39,7 +39,8 @@ public:
         Point toLine;  ///< of length 1
         bool inside;   ///< of the line, taken as closed
     };
-    void alongside(const Line& line, double reach, const std::function<void(Cell&, const Near&)>& visit);
+    using NearVisit = std::function<void(Cell&, const Near&)>;
+    void alongside(const Line& line, double reach, const NearVisit& visit);
 
     /// Turns the surface away towards an outline, as metal does at a silhouette.
     void roll(const Line& outline, double reach, double strength);
@@ -56,8 +57,12 @@ public:
     void spine(const Line& line, double axisX, double reach, double strength);
     void castShadow(const Line& line, double reach, double depth);
     void soften();
+    /// For a copy of a relief that is soft already: softens only the work done on the copy.
+    void softenChangesTo(const Relief& original);
 
 private:
+    void add(const Relief& other, float share);
+    void alongsideWithin(const QRect& region, const Line& line, double reach, const NearVisit& visit);
     std::size_t indexOf(int x, int y) const {
         return static_cast<std::size_t>((y - bounds_.top()) * bounds_.width() + x - bounds_.left());
     }

@@ -17,7 +17,7 @@ int randomModel(base::Random& random) {
 
 /// Whatever it looks like, an opponent's car runs as its model left the factory.
 Entrant enter(int modelId, const std::function<RacerLook(const cars::Car&)>& lookFor) {
-    auto drawing = std::make_unique<cars::CarView>(modelId, cars::View::Side);
+    auto drawing = std::make_unique<cars::CarView>(modelId, cars::View::Side, cars::Reuse::Unlikely);
     cars::Car car;
     car.setView(cars::View::Side, *drawing);
     const RacerLook look = lookFor(car);
