@@ -31,12 +31,25 @@ void addCabin(stage::Node& view, const ArtPtr& art, const SideBody& body) {
     addTint(view, art);
 }
 
-void addMarkers(stage::Node& view, const SideBody& body, const WheelFit& wheel) {
+/// Lies below the stock front bumper, and never much below the ground. The bumper is measured only when this is.
+class LoweringLimit final : public stage::Node {
+public:
+    explicit LoweringLimit(ArtPtr art) : Node("maxlowering"), art_(std::move(art)) {}
+
+    QRectF bounds() const override {
+        const double chin = art_->part(FrontBumper, career::kStockVariant).finish->bounds().bottom();
+        return {kCentreX, std::min(chin + kLowerings, groundY(View::Side) + 2), kViewBox.right() - kCentreX, 20};
+    }
+
+private:
+    ArtPtr art_;
+};
+
+void addMarkers(stage::Node& view, const ArtPtr& art, const SideBody& body, const WheelFit& wheel) {
     for (const auto& [name, axle] : {std::pair("maxwheelf", Axle::Front), std::pair("maxwheelr", Axle::Rear)}) {
         view.add(name).setBounds({-10, -4, 20, 4}).moveTo(body.hub(axle) - Point(0, wheel.tyreRadius * kLargestTyre));
     }
-    const double limit = std::min(body.floor() + kLowerings, groundY(View::Side) + 2);
-    view.add("maxlowering").setBounds({0, 0, kViewBox.right() - kCentreX, 20}).moveTo(kCentreX, limit);
+    view.add<LoweringLimit>(art);
 }
 
 }  // namespace
@@ -52,9 +65,9 @@ void assembleSide(stage::Node& view, const ArtPtr& art) {
     mount(Axle::Rear);
     if (!body.exposes(Axle::Front)) mount(Axle::Front);
 
-    addPanels(view, art, {Antenna, Spoiler, Doors, Trunk, Hood, Roof, FrontBumper});
+    addPanels(view, art, {Antenna, Spoiler, Doors, Hood, Roof, FrontBumper});
     addRearBumperAndExhaust(view, art);
-    addPanels(view, art, {PartCategory::Body, Fenders, SideSkirts});
+    addPanels(view, art, {PartCategory::Body, Trunk, Fenders, SideSkirts});
     view["doors"].insert(0, makeFixture("glazing", art, Fixture::Glazing));
     stage::Node& other = view.adopt(makeFixture("other", art, Fixture::Trim));
     for (const Line& spare : body.shapes("spare")) {
@@ -69,7 +82,7 @@ void assembleSide(stage::Node& view, const ArtPtr& art) {
         view["rotorsf"].addPicture(stage::filled(disc({}, wheel.rimRadius * kLargestTyre), rgb(0x0a0b0d))).setIndex(0);
     }
     addPanels(view, art, {Handles, Mirrors});
-    addMarkers(view, body, wheel);
+    addMarkers(view, art, body, wheel);
 }
 
 }  // namespace cars

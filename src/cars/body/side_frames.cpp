@@ -111,6 +111,13 @@ Frame hubFrame(const SideBody& body, Axle axle) {
     return frame;
 }
 
+/// Shrunk on a tall car, to stay in view.
+Frame antennaFrame(const SideBody& body) {
+    constexpr double kTallest = 420;
+    const Point foot = body.antennaFoot();
+    return frameAt(foot, std::min(body.mm, (foot.y() - 2) / kTallest), -1);
+}
+
 std::vector<Frame> framesAtPoints(const SideBody& body, const QString& field) {
     std::vector<Frame> frames;
     for (const Key& key : parseKeys(body.field(field).remove(';')))
@@ -134,7 +141,7 @@ std::vector<Frame> SideBody::framesOf(PartCategory kind) const {
         case PartCategory::Body: return {hubFrame(*this, Axle::Rear)};
         case PartCategory::Mirrors: return framesAtPoints(*this, "mirror");
         case PartCategory::Handles: return framesAtPoints(*this, "handles");
-        case PartCategory::Antenna: return {frameAt(antennaFoot(), mm, -1)};
+        case PartCategory::Antenna: return {antennaFrame(*this)};
         default: return {};
     }
 }

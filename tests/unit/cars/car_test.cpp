@@ -55,6 +55,18 @@ TEST_F(StockCar, EveryOutletOfEveryBumperShowsTheExhaust) {
     EXPECT_THAT(counts, testing::ElementsAre(2, 3));
 }
 
+TEST_F(StockCar, NoRearBumperHidesTheExhaustFromTheSide) {
+    const stage::Node& side = car[View::Side];
+    const QRectF tip(side["exhaust"].position() + QPointF(8, -1), QSizeF(2, 2));
+    for (int bumper = car.variantCount(PartCategory::RearBumper); bumper > career::kStockVariant; --bumper) {
+        car.showVariant(PartCategory::RearBumper, bumper);
+        car.showVariant(PartCategory::Exhaust, 2);
+        const QImage chrome = stage::capture(side, tip);
+        car.showVariant(PartCategory::Exhaust, 6);
+        EXPECT_NE(stage::capture(side, tip), chrome) << bumper;
+    }
+}
+
 TEST_F(StockCar, AFullSprayPaintsOnlyTheBodywork) {
     car.paint(PaintCategory::FullSpray, {200, 20, 90}, career::kTweakOutlineShade);
     const stage::Node& side = car[View::Side];
