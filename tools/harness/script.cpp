@@ -36,6 +36,10 @@ QPointF readPair(Words& words) {
 
 }  // namespace
 
+QFileInfoList tourScenarios() {
+    return QDir(scenariosFolder().filePath("tour")).entryInfoList({"*.scenario"}, QDir::Files, QDir::Name);
+}
+
 Script::Script() : steps_(sceneSteps()) {
     steps_.merge(playingSteps());
 }
@@ -177,7 +181,11 @@ void Script::await(Words& words, base::Millis patience, std::size_t firstSound) 
 }
 
 void Script::shot(const QString& file) {
-    const QString path = shots_.filePath(file);
+    if (!shots_) {
+        rig_.stage().paint();
+        return;
+    }
+    const QString path = shots_->filePath(file);
     QDir().mkpath(QFileInfo(path).path());
     if (!rig_.picture().save(path)) throw Failure("to write " + path, "an error");
 }

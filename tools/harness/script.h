@@ -7,6 +7,8 @@ namespace harness {
 
 /// The project's own scenarios, in the source tree.
 QDir scenariosFolder();
+/// The scenarios that between them take a picture of every screen, dialog and panel.
+QFileInfoList tourScenarios();
 
 /// Plays scenario steps on a rig of its own. A step that fails throws a `Failure` that begins with FILE:LINE.
 class Script {
@@ -22,6 +24,8 @@ public:
 
     /// Where `shot` puts its pictures; the working folder unless set.
     void setShotsFolder(const QDir& folder) { shots_ = folder; }
+    /// From now on `shot` paints the screen and keeps nothing.
+    void discardShots() { shots_.reset(); }
 
 private:
     using Steps = std::map<QString, std::function<void(Words&)>>;
@@ -40,7 +44,7 @@ private:
     Rig rig_;
     Hands hands_{rig_};
     Steps steps_;
-    QDir shots_;
+    std::optional<QDir> shots_ = QDir();
     /// How many sounds had been started when the latest step that is no `expect` began, and when the one before did.
     std::size_t soundsBeforeLatest_ = 0;
     std::size_t soundsBeforePrevious_ = 0;

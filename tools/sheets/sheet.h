@@ -11,6 +11,8 @@ class Output {
 public:
     explicit Output(const QDir& folder) : folder_(folder) {}
 
+    const QDir& folder() const { return folder_; }
+
     /// Writes NAME.png and prints its path. Throws if that fails.
     void save(const QString& name, const QImage& image) const;
     /// The same for `size` units of a node, from its origin, on the game's night blue.
