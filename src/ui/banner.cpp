@@ -11,23 +11,21 @@ namespace {
 
 constexpr auto kSlideTime = 1s;
 constexpr auto kStayTime = 5s;
-constexpr QRectF kAlertBox{0, 0, stage::kWidth, 60};
-constexpr double kAlertShadow = 24;
+/// It stops short of the bottom right corner, where each screen has its main button.
+constexpr QRectF kAlertBox{0, 0, 690, 60};
+constexpr double kAlertShadow = 16;
 /// The goal banner hangs above its origin.
 constexpr QRectF kGoalBox{-290, -76, 580, 76};
 constexpr double kGoalMargin = 5;
 
 void paintAlert(QPainter& painter) {
-    const QRectF shadow(0, -kAlertShadow, stage::kWidth, kAlertShadow);
-    const QRectF tab(-20, 0, 104, kAlertBox.height());
-    painter.fillRect(shadow, downwards(shadow, {{0, faded(kInk, 0)}, {0.55, faded(kInk, 0.2)}, {1, faded(kInk, 0.6)}}));
-    painter.fillRect(kAlertBox, downwards(kAlertBox, {{0, QColor(0x1B2154)}, {1, QColor(0x090B22)}}));
-    paintHatch(painter, {850, 0, 130, kAlertBox.height()}, 14);
-    paintGlow(painter, {90, 30}, {260, 30}, faded(kIon, 0.2));
-    painter.fillRect(QRectF(0, 0, stage::kWidth, 2),
-                     across(kAlertBox, {{0, kIon}, {0.6, kViolet}, {1, faded(kFlare, 0.3)}}));
+    const QPainterPath shape = slab(kAlertBox.adjusted(-40, 0, 0, 0), 0);
+    const QRectF tab(-20, 0, 84, kAlertBox.height());
+    paintHalo(painter, shape, kInk, kAlertShadow, 0.3);
+    painter.fillPath(shape, downwards(kAlertBox, {{0, QColor(0x232A68)}, {1, QColor(0x0C0F2C)}}));
+    paintGlow(painter, {70, 30}, {260, 30}, faded(kIon, 0.2));
+    painter.strokePath(shape, QPen(across(kAlertBox, {{0, kIon}, {0.6, kViolet}, {1, kIon}}), 2));
     painter.fillPath(slab(tab, 0), downwards(tab, {{0, QColor(0xA5F6FF)}, {1, QColor(0x179FD6)}}));
-    paintVanes(painter, {90, 0, 25, kAlertBox.height()}, faded(kIon, 0.6));
 }
 
 void paintGoal(QPainter& painter) {
@@ -58,9 +56,10 @@ void Banner::announce(const QString& text) {
 }
 
 void Banner::buildAlert() {
-    setPicture(shared(Look("alert"), kAlertBox.adjusted(0, -kAlertShadow, 0, 0), paintAlert)).setBounds(kAlertBox);
-    add<Icon>("", IconSpec{.icon = "message", .centre = {41, 31}, .size = 40, .colour = kNight});
-    text_ = &add<stage::Text>("alert", kAlertBox.adjusted(134, 5, -20, -3), bodyStyle(21).wrapped());
+    setPicture(shared(Look("alert"), kAlertBox.adjusted(0, -kAlertShadow, kAlertShadow, 0), paintAlert))
+        .setBounds(kAlertBox);
+    add<Icon>("", IconSpec{.icon = "message", .centre = {29, 31}, .size = 36, .colour = kNight});
+    text_ = &add<stage::Text>("alert", kAlertBox.adjusted(78, 5, -20, -3), bodyStyle(20).wrapped());
     hiddenY_ = stage::kHeight + kAlertBox.height();
     shownY_ = stage::kHeight - kAlertBox.height();
 }
