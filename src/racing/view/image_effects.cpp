@@ -13,7 +13,7 @@ constexpr double kReflectionDepth = 80;
 
 /// The upper edges of what is drawn above the waist, in the colour of the sky.
 QImage skyLight(const QImage& car, double scale) {
-    QImage edges = car.copy(0, 0, car.width(), qRound(kWaist * scale));
+    QImage edges = car.copy(0, 0, car.width(), qCeil(kWaist * scale));
     QPainter painter(&edges);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     painter.drawImage(0, qCeil(1.5 * scale), car);
@@ -24,7 +24,7 @@ QImage skyLight(const QImage& car, double scale) {
 }
 
 QImage reflection(const QImage& car, double scale) {
-    const int depth = qRound(kReflectionDepth * scale);
+    const int depth = qCeil(kReflectionDepth * scale);
     QImage mirror =
         smeared(car.copy(0, qRound(kGround * scale) - depth, car.width(), depth).mirrored(), qRound(9 * scale));
     QPainter painter(&mirror);
