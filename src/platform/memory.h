@@ -6,4 +6,7 @@ namespace platform {
 /// them, and the textures of past races then stay in the process as holes in its heaps.
 void returnLargeBlocks();
 
+/// Gives the holes that smaller blocks have left back to the system. It takes some milliseconds.
+void returnFreeMemory();
+
 }  // namespace platform

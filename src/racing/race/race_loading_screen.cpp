@@ -1,6 +1,8 @@
 #include "racing/race/race_loading_screen.h"
 
+#include "platform/memory.h"
 #include "shell/start/start_art.h"
+#include "stage/render/raster_cache.h"
 #include "ui/paint.h"
 
 namespace racing {
@@ -22,6 +24,12 @@ void paintBand(QPainter& painter) {
     }
 }
 
+/// The street's textures are the most that the game ever holds, so what the menus left behind goes first.
+void makeRoomForTextures() {
+    stage::RasterCache::shared().dropUnused();
+    platform::returnFreeMemory();
+}
+
 }  // namespace
 
 stage::Node& addLoadingPicture(stage::Node& screen) {
@@ -38,6 +46,7 @@ stage::Node& addLoadingPicture(stage::Node& screen) {
 RaceLoadingScreen::RaceLoadingScreen(shell::GameRoot& root) : CareerScreen(root) {
     mode_.showInterface(false);
     addLoadingPicture(*this);
+    after(kWait / 2, makeRoomForTextures);
     after(kWait, [this] { root_.go(shell::ScreenId::RacingLoaded); });
 }
 

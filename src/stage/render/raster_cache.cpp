@@ -38,4 +38,8 @@ void RasterCache::trim() {
     }
 }
 
+void RasterCache::dropUnused() {
+    std::erase_if(entries_, [this](const auto& entry) { return entry.second.lastUse < paint_ - 1; });
+}
+
 }  // namespace stage

@@ -18,6 +18,8 @@ public:
     void insert(const Raster& raster);
     /// Ends a paint: drops rasters of pictures that are gone and, over the limit, those that this paint did not use.
     void trim();
+    /// Between paints: drops all that the latest one did not use.
+    void dropUnused();
 
 private:
     struct Entry {
