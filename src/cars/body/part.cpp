@@ -10,7 +10,8 @@ namespace {
 
 using enum Layer::Finish;
 
-constexpr std::size_t kReliefsKept = 12;
+/// A page of nine cars is painted at once.
+constexpr std::size_t kReliefsKept = 10;
 constexpr double kOutlineWidth = 1.1;
 constexpr int kOutlineShade = 50;
 /// Room around a part for the softening of its relief.

@@ -3,6 +3,7 @@
 #include "cars/body/glazing.h"
 #include "cars/body/treatments.h"
 #include "cars/fittings/lens.h"
+#include "cars/fittings/surfaces.h"
 
 namespace cars {
 namespace {
@@ -55,6 +56,13 @@ void addPlateRecess(Part& part, const Coachwork& coach, PartCategory kind) {
                       {{0, black(0.55)}, {0.25, black(0.2)}, {0.9, black(0.04)}, {0.96, white(0.4)}}));
 }
 
+/// From behind, an open car shows the inside of its windscreen frame, which is trimmed and not painted.
+void lineWindscreenFrame(Part& part, const Coachwork& coach) {
+    const Line screen = looped(coach.body.shapes("screen").first());
+    const Path aboveDeck = slab(0, 0, kViewBox.right(), screen.boundingRect().bottom() - 2);
+    plastic(part, thickened(screen, 70 * coach.body.mm) & coach.shell & aboveDeck);
+}
+
 Part designed(const Coachwork& coach, PartCategory kind, const Design& design) {
     const auto& body = coach.body;
     const std::vector<Frame> frames = body.framesOf(kind);
@@ -67,6 +75,7 @@ Part designed(const Coachwork& coach, PartCategory kind, const Design& design) {
     if (!apron.isEmpty()) formApron(part, body, apron.boundingRect());
     const Path bodywork = coach.addPanel(part, kind, apron);
     if (body.view == View::Rear) addPlateRecess(part, coach, kind);
+    if (body.view == View::Rear && body.car.open && kind == Roof) lineWindscreenFrame(part, coach);
     addArchTrim(part, coach, kind);
     if (design.keepsStock) coach.addStock(part, kind);
 

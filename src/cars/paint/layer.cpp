@@ -68,14 +68,14 @@ stage::PicturePtr Sketch::picture() const {
     return stage::drawn(bounds(), paint, stage::Threading::Any);
 }
 
-Scratch::Scratch(const QPainter& target, const QRectF& bounds, QImage::Format format) {
+Scratch::Scratch(const QPainter& target, const QRectF& bounds) {
     const QRect device(0, 0, target.device()->width(), target.device()->height());
     const QRect pixels = target.worldTransform().mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1) & device;
     if (bounds.isEmpty() || pixels.isEmpty()) return;
     corner_ = pixels.topLeft();
     transform_ = target.worldTransform() * QTransform::fromTranslate(-corner_.x(), -corner_.y());
-    image_ = QImage(pixels.size(), format);
-    image_.fill(0);
+    pixels_.emplace(sizeof(QRgb) * static_cast<std::size_t>(pixels.width() * pixels.height()));
+    image_ = QImage(pixels_->as<uchar>(), pixels.width(), pixels.height(), QImage::Format_ARGB32_Premultiplied);
     painter_.begin(&image_);
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setWorldTransform(transform_);

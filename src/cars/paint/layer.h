@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "cars/paint/brushes.h"
 #include "cars/paint/geometry.h"
+#include "cars/paint/workspace.h"
 #include "stage/picture.h"
 
 namespace cars {
@@ -62,7 +64,7 @@ private:
 /// composition mode there keeps edges smooth, which a clip path does not.
 class Scratch {
 public:
-    Scratch(const QPainter& target, const QRectF& bounds, QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+    Scratch(const QPainter& target, const QRectF& bounds);
 
     bool isEmpty() const { return image_.isNull(); }
     QImage& image() { return image_; }
@@ -76,6 +78,7 @@ public:
 private:
     QPoint corner_;
     QTransform transform_;
+    std::optional<Workspace> pixels_;
     QImage image_;
     QPainter painter_;
 };

@@ -40,7 +40,9 @@ std::vector<double> crossings(const Line& line, double y) {
 }  // namespace
 
 Relief::Relief(const QRect& bounds)
-    : bounds_(bounds), cells_(static_cast<std::size_t>(bounds.width() * bounds.height())) {}
+    : bounds_(bounds),
+      memory_(sizeof(Cell) * static_cast<std::size_t>(bounds.width() * bounds.height())),
+      cells_(memory_.as<Cell>()) {}
 
 Relief::Relief(const Relief& source, const QRect& bounds) : Relief(bounds) {
     add(source, 1);

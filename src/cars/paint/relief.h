@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "cars/paint/geometry.h"
+#include "cars/paint/workspace.h"
 
 namespace cars {
 
@@ -68,7 +69,8 @@ private:
     }
 
     QRect bounds_;
-    std::vector<Cell> cells_;
+    Workspace memory_;
+    Cell* cells_;
 };
 
 /// Work on a relief, put off until it is painted. It may run on any thread, so it owns what it captures.
@@ -79,7 +81,7 @@ inline Relief::Cell Relief::sample(float x, float y) const {
     y = std::clamp<float>(y - bounds_.top(), 0, bounds_.height() - 1.01f);
     const int column = static_cast<int>(x);
     const int row = static_cast<int>(y);
-    const Cell* upper = cells_.data() + row * bounds_.width() + column;
+    const Cell* upper = cells_ + row * bounds_.width() + column;
     const Cell* lower = upper + bounds_.width();
     const auto blend = [&, u = x - column, v = y - row](float Cell::*field) {
         const float top = upper[0].*field + (upper[1].*field - upper[0].*field) * u;
