@@ -26,7 +26,8 @@ GameWindow::GameWindow(Game& game, Graphics graphics)
     : game_(game),
       services_(game.root().services()),
       presenter_(makePresenter(*this, graphics)),
-      input_(game.stage(), *this) {
+      input_(game.stage(), *this),
+      repeats_([this](QKeyEvent& key) { deliver(key); }) {
     setTitle(QGuiApplication::applicationDisplayName());
     setMinimumSize(kSmallest);
     resize(openingSize(*screen()));
@@ -59,11 +60,19 @@ bool GameWindow::event(QEvent* event) {
     } else if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Back) {
         announce(services_.lifecycle.backKey);
         return QWindow::event(event);
+    } else if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        repeats_.take(*static_cast<QKeyEvent*>(event));
     } else {
-        // A touch happens now, not at the last frame: reaction times are measured by it.
-        if (event->isInputEvent() || type == QEvent::InputMethod) catchUp();
-        if (!input_.handle(*event)) return QWindow::event(event);
+        return deliver(*event) || QWindow::event(event);
     }
+    alarm_.start(0);
+    return true;
+}
+
+bool GameWindow::deliver(QEvent& event) {
+    // A touch happens now, not at the last frame: reaction times are measured by it.
+    if (event.isInputEvent() || event.type() == QEvent::InputMethod) catchUp();
+    if (!input_.handle(event)) return false;
     alarm_.start(0);
     return true;
 }

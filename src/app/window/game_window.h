@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "app/window/pacer.h"
 #include "app/window/presenter.h"
+#include "app/window/repeat_filter.h"
 #include "app/window/stage_input.h"
 
 namespace app {
@@ -23,6 +24,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// Whether the event was input for the stage.
+    bool deliver(QEvent& event);
     base::Millis wallTime() const { return std::chrono::nanoseconds(wall_.nsecsElapsed()); }
     /// Brings the game's time up to the present.
     void catchUp();
@@ -36,6 +39,7 @@ private:
     platform::Services& services_;
     std::unique_ptr<Presenter> presenter_;
     StageInput input_;
+    RepeatFilter repeats_;
     Pacer pacer_;
     QElapsedTimer wall_;
     QTimer alarm_;
