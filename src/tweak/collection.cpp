@@ -37,7 +37,13 @@ void Collection::takeBack(stage::Node& holder) {
 
 void Collection::dumpCar() {
     takeBack(myCar_);
-    for (const cars::View view : career::kViews) lend(position_, view, myCar_);
+    retrieveCar();
+}
+
+void Collection::retrieveCar() {
+    for (const cars::View view : career::kViews) {
+        if (car()[view].parent() != &myCar_) lend(position_, view, myCar_);
+    }
     car().show(viewselected_);
 }
 

@@ -29,8 +29,8 @@ public:
     stage::Node& lend(int position, cars::View view, stage::Node& holder);
     /// Takes back what `holder` was lent, so that it can be destroyed.
     void takeBack(stage::Node& holder);
-    /// Gathers the drawings of the model on show in `myCar`, wherever they were.
-    void dumpCar();
+    /// Brings the lent drawings of the model on show back to `myCar`, and shows the selected view.
+    void retrieveCar();
 
 private:
     struct Model {
@@ -40,6 +40,7 @@ private:
 
     Model& model(int position) { return models_.at(static_cast<std::size_t>(position)); }
     const cars::Car& carAt(int position);
+    void dumpCar();
 
     stage::Node& myCar_;
     stage::Node shelf_;

@@ -34,6 +34,7 @@ TweakScreen::TweakScreen(shell::GameRoot& root)
       visit_{root, root.services().stores->open(kStoreName), Collection(addCarHolder(stepsLayer_))},
       controls_(add<Controls>(visit_)) {
     addSteps();
+    addPages();
     auto& settings = add<SettingsPanel>(visit_);
     controls_.settingsPressed.listen([&settings] { settings.toggle(); });
     controls_.tabClicked.listen([this](int step) { showStep(step); });
@@ -48,7 +49,7 @@ void TweakScreen::addSteps() {
     auto& browser = stepsLayer_.add<Browser>(visit_);
     browser.gridToggled.listen([this](bool grid) { controls_.makeWayForGrid(grid); });
     auto& play = stepsLayer_.add<PlayStep>(visit_);
-    play.pagePicked.listen([this](PageId id) { openPage(id); });
+    play.pagePicked.listen([this](PageId id) { openPage(*pages_.at(id)); });
     steps_ = {&browser, &stepsLayer_.add<PartsStep>(visit_), &stepsLayer_.add<PaintStep>(visit_), &play};
 }
 
@@ -57,34 +58,27 @@ void TweakScreen::showStep(int index) {
     if (index > 0 && visit_.animations) controls_.riseIn();
 }
 
-std::unique_ptr<Page> TweakScreen::makePage(PageId id) {
-    switch (id) {
-        case PageId::Showoff: return std::make_unique<ShowoffPage>(visit_, controls_);
-        case PageId::ReactionTime: return std::make_unique<ReactionGame>(visit_);
-        case PageId::GasFillUp: return std::make_unique<GasGame>(visit_);
-        case PageId::PigeonPlop: return std::make_unique<PigeonGame>(visit_);
-        case PageId::Info: break;
-    }
-    return std::make_unique<InfoPage>(visit_);
+void TweakScreen::addPages() {
+    pages_ = {{PageId::GasFillUp, &pagesLayer_.add<GasGame>(visit_)},
+              {PageId::Showoff, &pagesLayer_.add<ShowoffPage>(visit_, controls_)},
+              {PageId::ReactionTime, &pagesLayer_.add<ReactionGame>(visit_)},
+              {PageId::PigeonPlop, &pagesLayer_.add<PigeonGame>(visit_)},
+              {PageId::Info, &pagesLayer_.add<InfoPage>(visit_)}};
+    for (const auto& [id, page] : pages_) page->closed.listen([this, page = page] { closePage(*page); });
 }
 
-void TweakScreen::openPage(PageId id) {
+void TweakScreen::openPage(Page& page) {
     visit_.play(shell::Sound::Mode);
-    Page*& page = pages_[id];
-    if (!page) {
-        page = &pagesLayer_.adopt(makePage(id));
-        page->closed.listen([this, page = page] { closePage(*page); });
-    }
     steps_.at(kPlayStep)->leave();
     stepsLayer_.hide();
     controls_.hide();
-    page->show();
-    page->opened();
+    page.show();
+    page.opened();
 }
 
 void TweakScreen::closePage(Page& page) {
     page.hide();
-    visit_.collection.dumpCar();
+    visit_.collection.retrieveCar();
     stepsLayer_.show();
     controls_.show();
     showStep(kPlayStep);

@@ -17,8 +17,8 @@ public:
 private:
     void addSteps();
     void showStep(int index);
-    std::unique_ptr<Page> makePage(PageId id);
-    void openPage(PageId id);
+    void addPages();
+    void openPage(Page& page);
     void closePage(Page& page);
 
     stage::Node& stepsLayer_;
@@ -26,7 +26,6 @@ private:
     Visit visit_;
     Controls& controls_;
     std::vector<Step*> steps_;
-    /// Each is made when it is first opened.
     std::map<PageId, Page*> pages_;
 };
 

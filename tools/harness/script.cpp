@@ -76,6 +76,7 @@ Script::Steps Script::sceneSteps() {
          [&world](Words& words) {
              world.nextPick = words.take("cancel") ? std::nullopt : std::optional(words.file());
          }},
+        {"block", [this](Words& words) { block(words); }},
         {"start",
          [this](Words&) {
              hands_.letGo();
@@ -148,6 +149,14 @@ void Script::store(Words& words) {
     if (rig_.running()) throw Failure("no game while its store is written", "it running");
     const QString key = words.word();
     writeSaved(rig_.dataFolder(), key, words.value());
+}
+
+void Script::block(Words& words) {
+    const std::map<QString, QString> folders{{"stores", rig_.dataFolder()}, {"pictures", rig_.picturesFolder()}};
+    // A file in the folder's place stops even the superuser, which permissions would not.
+    QFile obstacle(words.oneOf(folders));
+    QDir().rename(obstacle.fileName(), obstacle.fileName() + ".blocked");
+    if (!obstacle.open(QIODevice::WriteOnly)) throw Failure("to block " + obstacle.fileName(), obstacle.errorString());
 }
 
 void Script::key(Words& words) {

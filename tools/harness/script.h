@@ -35,6 +35,7 @@ private:
     void playLines(const QString& text, const QString& source, const QDir& folder);
     void include(const QString& path);
     void store(Words& words);
+    void block(Words& words);
     void key(Words& words);
     void event(Words& words);
     /// Lets up to `patience` pass until the check holds.

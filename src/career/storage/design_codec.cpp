@@ -122,15 +122,17 @@ QCborArray encodeTweakDesign(const PartsColours& design, int tweakId) {
 }
 
 std::optional<PartsColours> decodeTweakDesign(const QCborValue& stored, int tweakId) {
-    const QCborArray list = stored.toArray();
-    if (list[kTweakId].toDouble(-1) != tweakId) return std::nullopt;
-
+    if (isAbsent(stored)) return std::nullopt;
     Reader in("design " + QString::number(tweakId));
+    const QCborArray list = in.list(stored);
+    if (list[kTweakId].toDouble(-1) != tweakId) in.reject(list[kTweakId]);
+
     PartsColours design = decodeWithoutWheels(list, in);
     QCborArray wheels;
     for (const qsizetype field : kTweakWheels) wheels << list[field];
-    design.wheels = decodeRimSet(wheels, in);
-    return design;
+    // Sizes of zero were never measured on a drawing: such a design leaves the wheels alone.
+    if (wheels.first().toDouble(-1) != 0) design.wheels = decodeRimSet(wheels, in);
+    return in.mended() ? std::nullopt : std::optional(design);
 }
 
 }  // namespace career

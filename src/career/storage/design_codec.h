@@ -13,7 +13,7 @@ PartsColours decodeCareerDesign(const QCborValue& stored, Reader& in);
 
 /// The tweak store keeps it under the model's tweak id, as decimal text.
 QCborArray encodeTweakDesign(const PartsColours& design, int tweakId);
-/// None if nothing is stored, or the design is another model's.
+/// None if nothing is stored; also, with a line in the log, if the design is damaged or another model's.
 std::optional<PartsColours> decodeTweakDesign(const QCborValue& stored, int tweakId);
 
 }  // namespace career

@@ -45,6 +45,7 @@ GasGame::GasGame(Visit& visit) : Page("GAMES_GASFILLUP", visit), best_(visit.so,
     Node& button = back_->adopt(addBackButton({}).detach());
     button.setY(button.y() - kBackY);
     display_ = &add<GasDisplay>();
+    showBest();
 }
 
 void GasGame::addHandle() {
@@ -79,6 +80,10 @@ void GasGame::opened() {
     (*this)["GFU_carfill"].setColour(flat(paint));
     (*this)["GFU_caroutline"].setColour(flat(paint.darker(career::kTweakOutlineShade)));
     if (visit_.animations) bounceIn(*back_, kBackY, -kBackDrop);
+    showBest();
+}
+
+void GasGame::showBest() {
     display_->showBest(best_.text("$%1 off."));
 }
 

@@ -20,6 +20,7 @@ private:
 
     void addHandle();
     void addOctanes();
+    void showBest();
     /// `action`, but doing nothing while the handle is held.
     std::function<void()> unlessFilling(std::function<void()> action) const;
 

@@ -28,12 +28,14 @@ PigeonGame::PigeonGame(Visit& visit)
       onCarText_(addScore(*this, "shit_oncarTXT", {380, "On the car", "view-side", ui::kFlare})),
       wipedText_(addScore(*this, "shit_wipesTXT", {572, "Wiped", "star", ui::kCash})),
       birdsText_(addScore(*this, "bird_countTXT", {188, "Birds", "pigeon"})),
-      droppings_(add("shits")) {}
+      droppings_(add("shits")) {
+    highscore_.setText(best_.text());
+}
 
 void PigeonGame::opened() {
     highscore_.setText(best_.text());
     visit_.collection.lend(visit_.collection.position(), cars::View::Side, holder_);
-    startCard_ = &addStartCard(root_.overlays(), "notification_ppstartMC").moveTo(stage::kArea.center());
+    startCard_ = &addStartCard(root_.stage(), "notification_ppstartMC").moveTo(stage::kArea.center());
     stage::zoomIn(startCard_->onPress([this] { start(); }), 1500ms);
 }
 
@@ -60,7 +62,7 @@ void PigeonGame::timeBird() {
 
 void PigeonGame::launchBird() {
     const Flight flight = round_.launch(root_.random());
-    addBird(root_.overlays(), flight);
+    addBird(root_.stage(), flight);
     carriers_.push_back({flight, clock().now()});
     showCounts();
     timeBird();
@@ -116,8 +118,8 @@ void PigeonGame::gameOver() {
 
     const ui::NoticeSpec spec{
         .title = "Game over", .message = wipedText_.text(), .icon = "pigeon", .size = {440, 190}, .stay = 5s};
-    ui::Notice& popup = addResult(root_.overlays(), "notification_ppscore", "wipes_score", spec,
-                                  record ? "Wiped: a new best" : "Wiped");
+    ui::Notice& popup =
+        addResult(root_.stage(), "notification_ppscore", "wipes_score", spec, record ? "Wiped: a new best" : "Wiped");
     keep(popup.gone.connect([this] {
         // A quick player is already in the next game.
         if (!round_.over()) return;

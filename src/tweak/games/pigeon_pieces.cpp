@@ -20,9 +20,10 @@ constexpr QSizeF kWipeArea{68, 68};
 }  // namespace
 
 void addBird(stage::Node& sky, const Flight& flight) {
-    stage::Node& bird = addFrames(sky, "birdMC", kArt, "bird", kWingFrames).moveTo(Flight::kFromX, flight.y);
-    const auto flap = [&bird, time = flight.time](double progress) {
-        bird.gotoFrame(1 + static_cast<int>(time * progress / kWingFrame) % kWingFrames);
+    stage::Node& bird = sky.add("bird").moveTo(Flight::kFromX, flight.y);
+    stage::Node& wings = addFrames(bird, "birdMC", kArt, "bird", kWingFrames);
+    const auto flap = [&bird, &wings, time = flight.time](double progress) {
+        wings.gotoFrame(1 + static_cast<int>(time * progress / kWingFrame) % kWingFrames);
         bird.setAlpha(std::min(1.0, std::min(progress, 1 - progress) / kFadeShare));
     };
     flap(0);

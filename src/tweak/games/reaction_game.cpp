@@ -39,6 +39,7 @@ ReactionGame::ReactionGame(Visit& visit)
         "", ui::HeadingSpec{.box = {176, 18, 560, 44}, .text = "Hit the gas when the light turns green"});
     cars::addFloorReflection(holder_, 0.2);
     addPedal();
+    highscore_.setText(best_.text());
 }
 
 void ReactionGame::addPedal() {
@@ -109,7 +110,7 @@ void ReactionGame::driveBack(const cars::Car& car) {
 ui::Notice& ReactionGame::showResult(ui::NoticeSpec spec, const QString& remark) {
     spec.icon = "reaction";
     spec.size = {440, 190};
-    ui::Notice& popup = addResult(root_.overlays(), "notification_rt", "showtime", spec, remark);
+    ui::Notice& popup = addResult(root_.stage(), "notification_rt", "showtime", spec, remark);
     keep(popup.gone.connect([this] {
         start_.show();
         showLight(false);
