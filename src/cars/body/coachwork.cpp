@@ -33,6 +33,11 @@ Coachwork::Coachwork(const cars::Body& of) : body(of), shell(of.shell()), glass(
         holes_.push_back(area(lamp));
     }
 
+    for (const Line& spare : body.shapes("spare")) {
+        const QRectF tyre = spare.boundingRect();
+        if (body.view == View::Rear) holes_.push_back(disc(tyre.center(), tyre.width() / 2 - 2));
+    }
+
     // What the trim does to the metal shows on every panel.
     std::vector<Sculpting> work = std::exchange(trim_.sculpting, {});
     work.insert(work.begin(), body.form());
@@ -43,6 +48,7 @@ std::optional<PartCategory> Coachwork::ownerOf(const Material& material, const L
     if (material.sculptsOnly()) return std::nullopt;
     if (isOneOf(material, {"scoop"})) return Hood;
     if (isOneOf(material, {"popup"})) return Headlights;
+    if (body.view == View::Rear && isOneOf(material, {"seam"})) return Trunk;
     if (body.isSide() && isOneOf(material, {"flap", "painted", "skin"})) return PartCategory::Body;
 
     const QRectF bounds = line.boundingRect();
