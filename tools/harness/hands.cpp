@@ -44,8 +44,9 @@ void Hands::press(const QString& piece) {
 }
 
 void Hands::release(const QString& piece) {
-    lift(holding(piece));
-    held_.erase(piece);
+    const Finger finger = holding(piece);
+    std::erase_if(held_, [&finger](const auto& held) { return held.second.id == finger.id; });
+    lift(finger);
 }
 
 void Hands::drag(const QString& piece, QPointF by) {
@@ -124,7 +125,10 @@ QPointF Hands::middleOf(const QString& piece) const {
 }
 
 Hands::Finger& Hands::holding(const QString& piece) {
-    const auto found = held_.find(piece);
+    auto found = held_.find(piece);
+    // Another path may lead to the same piece.
+    if (const stage::Node* node = findPiece(rig_.stage(), piece); node && found == held_.end())
+        found = std::ranges::find(held_, node, [](const auto& held) { return held.second.piece.get(); });
     if (found == held_.end()) throw Failure("a finger on " + piece, "none");
     return found->second;
 }
@@ -132,7 +136,7 @@ Hands::Finger& Hands::holding(const QString& piece) {
 Hands::Finger Hands::pressOn(const stage::Node& piece) {
     const auto point = touchPoint(piece);
     if (!point) throw Failure("to touch " + pathOf(piece), whyUntouchable(piece));
-    Finger finger{.position = *point};
+    Finger finger{.position = *point, .piece = &piece};
     while (std::ranges::any_of(held_, [&finger](const auto& held) { return held.second.id == finger.id; })) ++finger.id;
     input().press(finger.id, finger.position);
     rig_.settle();

@@ -30,6 +30,7 @@ private:
     struct Finger {
         int id = 0;
         QPointF position;
+        stage::Ref<const stage::Node> piece;
     };
 
     stage::Input& input() const { return rig_.stage().input(); }

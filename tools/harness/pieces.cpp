@@ -63,7 +63,7 @@ const stage::Node* handlerOf(const stage::Node* hit) {
 }  // namespace
 
 stage::Node* findPiece(stage::Stage& stage, const QString& path) {
-    Pieces pieces{&stage};
+    Pieces pieces{&stage, &stage.underlay()};
     for (const QString& word : path.split('.')) pieces = step(pieces, word);
     return firstShown(pieces);
 }

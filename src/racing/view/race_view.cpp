@@ -113,12 +113,17 @@ void RaceView::animateBlur() {
 void RaceView::Lane::drawAt(double scale) const {
     if (!drawing) return;
     holder.clear();
-    holder.add<stage::Sprite>("car", carTextures(*drawing, scale), stage::Sizing::Stretched);
+    for (stage::Texture& texture : carTextures(*drawing, scale)) {
+        const int number = holder.childCount() + 1;
+        holder.add<stage::Sprite>(holder.name() + std::to_string(number), std::move(texture), stage::Sizing::Stretched)
+            .setVisible(number == 1);
+    }
 }
 
 void RaceView::Lane::turnWheels(double velocity) const {
-    stage::Node& car = holder.childAt(0);
-    if (velocity > 0) car.gotoFrame(car.frame() % car.frameCount() + 1);
+    if (velocity <= 0) return;
+    stage::Node& shown = **std::ranges::find_if(holder.children(), &stage::Node::visible);
+    holder.childAt((shown.hide().index() + 1) % holder.childCount()).show();
 }
 
 }  // namespace racing

@@ -8,8 +8,8 @@ namespace {
 
 using career::PartCategory;
 
-/// Over the lower half of the control panel's middle column, where it hides no view of the car.
-constexpr QRectF kPanel{290, 564, 412, 64};
+/// Above the car: at the foot of the stage, the alerts that these options raise would cover them.
+constexpr QRectF kPanel{274, 54, 412, 64};
 constexpr QRectF kLeftStepper{14, 10, 188, 44};
 constexpr QRectF kRightStepper{212, 10, 188, 44};
 constexpr QRectF kOnlyStepper{66, 10, 280, 44};

@@ -33,7 +33,8 @@ TEST_F(RaceViewTest, MovesByTheSpeedsOnceTheEngineRuns) {
     frames(3);
     EXPECT_EQ(sidewalk("sidewalk1"), -238);
     EXPECT_EQ(piece("oppTexture").x(), 30);
-    EXPECT_EQ(piece("carTexture").childAt(0).frame(), 4);
+    EXPECT_FALSE(piece("carTexture")["carTexture1"].visible());
+    EXPECT_TRUE(piece("carTexture")["carTexture4"].visible());
     EXPECT_TRUE(piece("nosBlur").visible());
 }
 
