@@ -22,11 +22,19 @@ struct Sculpted {
     std::optional<Relief> relief;
 };
 
+struct Reliefs {
+    std::mutex mutex;
+    Recent<std::uint64_t, Sculpted> recent{kReliefsKept};
+};
+
+Reliefs& reliefs() {
+    static Reliefs kept;
+    return kept;
+}
+
 std::shared_ptr<Sculpted> sculpted(std::uint64_t id) {
-    static std::mutex mutex;
-    static Recent<std::uint64_t, Sculpted> recent(kReliefsKept);
-    const std::scoped_lock lock(mutex);
-    return recent.get(id, [] { return std::make_shared<Sculpted>(); });
+    const std::scoped_lock lock(reliefs().mutex);
+    return reliefs().recent.get(id, [] { return std::make_shared<Sculpted>(); });
 }
 
 bool reflects(const Layer& layer) {
@@ -130,6 +138,11 @@ std::shared_ptr<const Relief> Surface::relief() const {
         whole->relief->soften();
     });
     return {whole, &*whole->relief};
+}
+
+void Surface::forgetReliefs() {
+    const std::scoped_lock lock(reliefs().mutex);
+    reliefs().recent.clear();
 }
 
 void Part::emboss(const Line& outline, double reach, double strength) {

@@ -12,6 +12,8 @@ public:
 
     /// Any thread may ask. A relief is large, so only the latest few are kept, and it is sculpted again when needed.
     std::shared_ptr<const Relief> relief() const;
+    /// Frees the reliefs that are kept. They are made again when they are wanted.
+    static void forgetReliefs();
 
 private:
     QRect bounds_;

@@ -24,6 +24,8 @@ public:
         return entries_.front().second;
     }
 
+    void clear() { entries_.clear(); }
+
 private:
     using Entry = std::pair<Id, std::shared_ptr<Value>>;
 

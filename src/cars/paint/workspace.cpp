@@ -38,6 +38,12 @@ public:
         while (bytes_ > kSpareBytes) bytes_ -= blocks_.extract(blocks_.begin()).key();
     }
 
+    void clear() {
+        const std::scoped_lock lock(mutex_);
+        blocks_.clear();
+        bytes_ = 0;
+    }
+
 private:
     std::mutex mutex_;
     std::multimap<std::size_t, Block> blocks_;
@@ -53,6 +59,10 @@ Workspace::Workspace(std::size_t bytes) : block_(bytes < kSmallestSpare ? Block(
 
 Workspace::~Workspace() {
     if (block_.capacity() >= kSmallestSpare) Spares::shared().keep(std::move(block_));
+}
+
+void Workspace::freeSpares() {
+    Spares::shared().clear();
 }
 
 }  // namespace cars

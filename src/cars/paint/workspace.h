@@ -14,6 +14,9 @@ public:
     Workspace& operator=(const Workspace&) = delete;
     ~Workspace();
 
+    /// Frees the blocks that wait to be handed on.
+    static void freeSpares();
+
     template <typename T>
     T* as() {
         return reinterpret_cast<T*>(block_.data());

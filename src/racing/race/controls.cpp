@@ -2,6 +2,7 @@
 
 #include "racing/dashboard/dashboard_art.h"
 #include "ui/paint.h"
+#include "ui/tag.h"
 
 namespace racing {
 namespace {
@@ -18,6 +19,7 @@ constexpr QRectF kLeverArea{-480, -236, 180, 236};
 constexpr QRectF kPedalArea{300, -236, 180, 236};
 constexpr QRectF kNitrousArea{-279, -102, 110, 102};
 constexpr QRectF kStarterArea{169, -102, 110, 102};
+constexpr QRectF kStarterHint{130, -148, 188, 38};
 constexpr double kLeverThrow = 16;
 /// The keyboard, counted among the fingers.
 constexpr int kKeyboard = -1;
@@ -51,8 +53,14 @@ Controls::Controls(stage::Node& fullDashboard, Cockpit& cockpit, bool nitrous)
 void Controls::wireStarter() {
     // Only a release over the button lets go of it: a finger that slides off leaves the starter turning.
     engine_start_.onPress([this] { workStarter(true); }).on(Touch::Release, [this] { workStarter(false); });
-    connections_ +=
-        cockpit_.ignited.connect([this] { engine_start_.gotoFrame(kUsed).setTouchable(stage::Touchable::No); });
+    // A tap does nothing that can be seen, and nothing else happens until the engine runs.
+    auto& hint = engine_start_.parent()->add<ui::Tag>(
+        "starterHint",
+        ui::TagSpec{.box = kStarterHint, .text = "Hold to start", .icon = "down", .colour = ui::kSodium});
+    connections_ += cockpit_.ignited.connect([this, &hint] {
+        engine_start_.gotoFrame(kUsed).setTouchable(stage::Touchable::No);
+        hint.hide();
+    });
 }
 
 void Controls::wirePedal() {

@@ -1,8 +1,7 @@
 #include "racing/race/race_loading_screen.h"
 
-#include "platform/memory.h"
+#include "racing/race/housekeeping.h"
 #include "shell/start/start_art.h"
-#include "stage/render/raster_cache.h"
 #include "ui/paint.h"
 
 namespace racing {
@@ -24,12 +23,6 @@ void paintBand(QPainter& painter) {
     }
 }
 
-/// The street's textures are the most that the game ever holds, so what the menus left behind goes first.
-void makeRoomForTextures() {
-    stage::RasterCache::shared().dropUnused();
-    platform::returnFreeMemory();
-}
-
 }  // namespace
 
 stage::Node& addLoadingPicture(stage::Node& screen) {
@@ -46,7 +39,10 @@ stage::Node& addLoadingPicture(stage::Node& screen) {
 RaceLoadingScreen::RaceLoadingScreen(shell::GameRoot& root) : CareerScreen(root) {
     mode_.showInterface(false);
     addLoadingPicture(*this);
-    after(kWait / 2, makeRoomForTextures);
+    after(kWait / 2, [] {
+        freeUnseenRasters();
+        freeWorkingMemory();
+    });
     after(kWait, [this] { root_.go(shell::ScreenId::RacingLoaded); });
 }
 

@@ -1,6 +1,7 @@
 #include "racing/race/race_screen.h"
 
 #include "racing/physics/readings.h"
+#include "racing/race/housekeeping.h"
 #include "racing/race/race_help.h"
 #include "racing/race/race_loading_screen.h"
 
@@ -29,12 +30,14 @@ RaceScreen::RaceScreen(shell::GameRoot& root, LineUp cars)
       controls_(fullDashboard_, cockpit_, cars.player.nitrous),
       start_countdown_(add<Countdown>()),
       final_flag_(add<FinalFlag>()) {
+    freeWorkingMemory();
     raceLengthMC_.moveTo(stage::kWidth / 2, kBarTop);
     if (cars.opponent) opponent_.emplace(cars.opponent->spec);
     const bool keyboard = root.getOS() == platform::OS::CPU;
     if (keyboard) controls_.labelKeys();
 
     cockpit_.ignited.listen([this] {
+        freeUnseenRasters();
         dashboard_.switchOn(career_.user_fuel);
         start_countdown_.startCountdown([this] { go(); });
     });

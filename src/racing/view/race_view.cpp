@@ -4,6 +4,7 @@
 
 #include "cars/view.h"
 #include "racing/view/race_textures.h"
+#include "stage/render/raster_cache.h"
 #include "stage/sprites/atlas.h"
 #include "stage/svg.h"
 
@@ -113,7 +114,9 @@ void RaceView::animateBlur() {
 void RaceView::Lane::drawAt(double scale) const {
     if (!drawing) return;
     holder.clear();
-    for (stage::Texture& texture : carTextures(*drawing, scale)) {
+    std::vector<stage::Texture> textures;
+    stage::RasterCache::shared().keepingNothingOf([&] { textures = carTextures(*drawing, scale); });
+    for (stage::Texture& texture : textures) {
         const int number = holder.childCount() + 1;
         holder.add<stage::Sprite>(holder.name() + std::to_string(number), std::move(texture), stage::Sizing::Stretched)
             .setVisible(number == 1);

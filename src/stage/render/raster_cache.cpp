@@ -42,4 +42,10 @@ void RasterCache::dropUnused() {
     std::erase_if(entries_, [this](const auto& entry) { return entry.second.lastUse < paint_ - 1; });
 }
 
+void RasterCache::keepingNothingOf(const std::function<void()>& work) {
+    const std::int64_t first = paint_;
+    work();
+    std::erase_if(entries_, [first](const auto& entry) { return entry.second.lastUse >= first; });
+}
+
 }  // namespace stage

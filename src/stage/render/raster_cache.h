@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
 #include "stage/render/draw_list.h"
@@ -20,6 +21,8 @@ public:
     void trim();
     /// Between paints: drops all that the latest one did not use.
     void dropUnused();
+    /// Runs `work`, and keeps none of the rasters that its paints use.
+    void keepingNothingOf(const std::function<void()>& work);
 
 private:
     struct Entry {
