@@ -9,8 +9,8 @@
 namespace cars {
 namespace {
 
-/// A full garage, and a little more.
-constexpr std::size_t kViewsKept = 36;
+/// The largest home's cars from every side, and a little more.
+constexpr std::size_t kViewsKept = 18;
 
 std::unique_ptr<const Body> bodyOf(const Blueprint& car, View view) {
     if (view == View::Side) return std::make_unique<SideBody>(car);

@@ -10,7 +10,7 @@ namespace stage {
 /// The rasterised pictures, shared by everything that paints. The longest unused go when it is full.
 class RasterCache {
 public:
-    static constexpr qsizetype kLimitBytes = qsizetype{72} << 20;
+    static constexpr qsizetype kLimitBytes = qsizetype{64} << 20;
 
     static RasterCache& shared();
 
