@@ -13,6 +13,9 @@ void returnLargeBlocks() {
     constexpr int kLargeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+    // With a heap for each painting thread, each would keep holes of its own.
+    constexpr int kHeaps = 4;
+    mallopt(M_ARENA_MAX, kHeaps);
 #endif
 }
 
