@@ -68,7 +68,7 @@ void Store::markAllChanged() {
 }
 
 void Store::recover() {
-    recovery_.emplace();
+    recovery_ = Recovery{};
     if (QFile::exists(path_)) {
         const QString aside = unusedPath(path_ + ".damaged");
         writable_ = QDir().rename(path_, aside);

@@ -1,7 +1,5 @@
 #include "stage/hit_test.h"
 
-#include <ranges>
-
 namespace stage {
 namespace {
 
@@ -35,8 +33,9 @@ struct Search {
         const auto local = enter(node, point, toStage);
         if (!local) return nullptr;
 
-        for (const auto& child : node.children() | std::views::reverse) {
-            if (Node* hit = in(*child, child->transform() * toStage, wanted && !node.hitArea())) return hit;
+        for (int index = node.childCount() - 1; index >= 0; --index) {
+            Node& child = node.childAt(index);
+            if (Node* hit = in(child, child.transform() * toStage, wanted && !node.hitArea())) return hit;
         }
         const bool inside =
             wanted && (node.hitArea() ? node.hitArea()->contains(*local) : pictureContains(node, *local));

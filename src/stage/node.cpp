@@ -104,7 +104,10 @@ void Node::invalidate() {
 }
 
 Node& Node::setPicture(PicturePtr picture) {
-    return change(picture_, picture);
+    if (picture_ == picture) return *this;
+    picture_ = std::move(picture);
+    invalidate();
+    return *this;
 }
 
 Node& Node::setVisible(bool visible) {

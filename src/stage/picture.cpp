@@ -26,8 +26,7 @@ private:
 
 class Filled final : public Picture {
 public:
-    Filled(const QPainterPath& path, QBrush brush)
-        : path_(path), bounds_(path.boundingRect()), brush_(std::move(brush)) {}
+    Filled(const QPainterPath& path, const QBrush& brush) : path_(path), bounds_(path.boundingRect()), brush_(brush) {}
 
     QRectF bounds() const override { return bounds_; }
     void paint(QPainter& painter) const override { painter.fillPath(path_, brush_); }

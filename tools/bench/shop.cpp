@@ -18,6 +18,7 @@ std::vector<double> dragFrames(Play& game, const QString& piece) {
     constexpr int kStroke = 50;
     game.play("press " + piece);
     std::vector<double> frames;
+    frames.reserve(kDragFrames);
     for (int frame = 0; frame < kDragFrames; ++frame) {
         frames.push_back(game.timeSteps(QString("drag %1 %2 0").arg(piece).arg(frame / kStroke % 2 == 0 ? -3 : 3)));
     }

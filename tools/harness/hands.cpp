@@ -23,6 +23,7 @@ QString whyUntouchable(const stage::Node& piece) {
 /// The touchable button of a row that lies nearest to `wanted`.
 const stage::Node& nearestInReach(const ui::Choice& row, const stage::Node& wanted) {
     std::vector<const stage::Node*> options;
+    options.reserve(static_cast<std::size_t>(row.count()));
     for (int index = 0; index < row.count(); ++index) options.push_back(&row.option(index));
     std::ranges::stable_sort(options, {},
                              [&wanted](const stage::Node* option) { return std::abs(option->x() - wanted.x()); });

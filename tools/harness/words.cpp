@@ -22,7 +22,7 @@ QString withoutComment(const QString& line) {
 QCborValue fromJson(const QJsonValue& json) {
     if (json.isArray()) {
         QCborArray list;
-        for (const QJsonValue& entry : json.toArray()) list.append(fromJson(entry));
+        for (const auto& entry : json.toArray()) list.append(fromJson(entry));
         return list;
     }
     if (json.isObject()) {

@@ -157,7 +157,7 @@ bool hidesPaint(const Layer& layer) {
     return (layer.finish == Plain || layer.finish == Moulded) && layer.base.width == 0 && layer.base.brush.isOpaque();
 }
 
-PartPictures picturesOf(Part drawn, std::shared_ptr<const Surface> surface, const QColor& paint) {
+PartPictures picturesOf(Part drawn, const std::shared_ptr<const Surface>& surface, const QColor& paint) {
     const auto part = std::make_shared<const Part>(std::move(drawn));
     const QRectF painted = boundsOf(*part, &Layer::takesPaint);
     const auto shaded = [](int channel) { return std::max(channel - kOutlineShade, 0); };

@@ -37,7 +37,7 @@ struct PartPictures {
     stage::PicturePtr finish;
 };
 
-PartPictures picturesOf(Part part, std::shared_ptr<const Surface> surface, const QColor& paint);
+PartPictures picturesOf(Part part, const std::shared_ptr<const Surface>& surface, const QColor& paint);
 
 /// Whether a layer hides the paint beneath it, so that no decal may show there.
 bool hidesPaint(const Layer& layer);

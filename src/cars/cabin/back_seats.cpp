@@ -22,6 +22,7 @@ struct Bay {
     std::vector<double> row(int count) const {
         if (side) return {centre()};
         std::vector<double> places;
+        places.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) places.push_back(mix(left, right, (i + 0.5) / count));
         return places;
     }

@@ -55,12 +55,21 @@ Art separate(Sketch sketch) {
     return {picture(drawFill), picture(drawOutline), picture(drawDetails)};
 }
 
+QCache<std::size_t, Art>& keptArt() {
+    static QCache<std::size_t, Art> kept(kSketchesKept);
+    return kept;
+}
+
 }  // namespace
 
 Art sharedArt(std::size_t key, const std::function<Sketch()>& sketch) {
-    static QCache<std::size_t, Art> kept(kSketchesKept);
+    QCache<std::size_t, Art>& kept = keptArt();
     if (!kept.contains(key)) kept.insert(key, new Art(separate(sketch())));
     return *kept[key];
+}
+
+void forgetSharedArt() {
+    keptArt().clear();
 }
 
 LivePicture::LivePicture(std::string name, std::function<stage::PicturePtr()> source, int frames)

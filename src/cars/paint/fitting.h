@@ -24,6 +24,8 @@ struct Art {
 
 /// The art of that key, sketched now unless it was used lately.
 Art sharedArt(std::size_t key, const std::function<Sketch()>& sketch);
+/// Frees all of it. What is still on show is sketched again.
+void forgetSharedArt();
 
 /// A node that asks for its picture whenever it is painted.
 class LivePicture : public stage::Node {

@@ -20,7 +20,8 @@ Path sweptBy(Line line, double reach) {
 template <typename Along, typename Across>
 Range crossing(const Line& line, double at, Along along, Across across) {
     if (line.isEmpty()) return {};
-    const auto [first, last] = std::ranges::minmax(line, {}, along);
+    const Point first = *std::ranges::min_element(line, {}, along);
+    const Point last = *std::ranges::max_element(line, {}, along);
     at = std::max(along(first) + 0.01, std::min(at, along(last) - 0.01));
     Range range{kInfinity, -kInfinity};
     for (qsizetype i = 0; i + 1 < line.size(); ++i) {

@@ -83,8 +83,9 @@ void reflectStudio(const Relief& relief, Scratch& mask, Scratch& target) {
     const double unitsPerPixel = std::hypot(toUnits.m11(), toUnits.m12());
     const int samples = unitsPerPixel > 1.8 ? 3 : unitsPerPixel > 0.7 ? 2 : 1;
     std::vector<Point> offsets;
-    for (int i = 0; i < samples * samples; ++i) {
-        offsets.push_back(toUnits.map(Point(i % samples + 0.5, i / samples + 0.5) / samples));
+    for (int row = 0; row < samples; ++row) {
+        for (int column = 0; column < samples; ++column)
+            offsets.push_back(toUnits.map(Point(column + 0.5, row + 0.5) / samples));
     }
     const float share = 1.0f / static_cast<float>(offsets.size());
     const Point across(toUnits.m11(), toUnits.m12());

@@ -1,6 +1,7 @@
 #include "racing/race/housekeeping.h"
 
 #include "cars/body/part.h"
+#include "cars/paint/fitting.h"
 #include "cars/paint/workspace.h"
 #include "platform/memory.h"
 #include "stage/render/raster_cache.h"
@@ -9,6 +10,7 @@ namespace racing {
 
 void freeWorkingMemory() {
     cars::Surface::forgetReliefs();
+    cars::forgetSharedArt();
     cars::Workspace::freeSpares();
     platform::returnFreeMemory();
 }

@@ -29,7 +29,7 @@ constexpr std::array tipsArray{
 }  // namespace
 
 QString tipFor(double chance) {
-    const auto randomTip = static_cast<std::size_t>(chance * (tipsArray.size() - 1) + 0.5);
+    const auto randomTip = static_cast<std::size_t>(std::lround(chance * (tipsArray.size() - 1)));
     return QString(tipsArray.at(randomTip)).replace("%1", platform::settings().supportMail);
 }
 

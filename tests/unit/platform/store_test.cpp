@@ -159,10 +159,10 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
         {"a bit of a key", [](QByteArray file) { return file.replace("driver", "driveR"); }},
         {"a bit of the schema", [](QByteArray file) { return file.replace("checksum", "checksul"); }},
         {"the write version", [](QByteArray file) { return file.replace(18, 1, "\x09"); }},
-        {"cut in half", [](QByteArray file) { return file.left(file.size() / 2); }},
-        {"cut by some bytes", [](QByteArray file) { return file.chopped(20); }},
-        {"cut to one byte", [](QByteArray file) { return file.left(1); }},
-        {"cut to nothing", [](QByteArray) { return QByteArray(); }},
+        {"cut in half", [](const QByteArray& file) { return file.left(file.size() / 2); }},
+        {"cut by some bytes", [](const QByteArray& file) { return file.chopped(20); }},
+        {"cut to one byte", [](const QByteArray& file) { return file.left(1); }},
+        {"cut to nothing", [](const QByteArray&) { return QByteArray(); }},
         {"another file", [](QByteArray file) { return file.fill('?'); }},
     };
     std::set<QString> setAside;
