@@ -25,8 +25,8 @@ public:
         const QRectF card = ui::grown(QRectF({}, kCell), -3);
         stage::Node& cell =
             page_.addPicture(stage::filled(card, ui::downwards(card, {{0, ui::kGold}, {1, ui::kFlare}})));
-        cell.setClip(card).moveTo(count_ % columns_ * kCell.width(),
-                                  (count_ - count_ % columns_) / columns_ * kCell.height());
+        const auto [row, column] = std::div(count_, columns_);
+        cell.setClip(card).moveTo(column * kCell.width(), row * kCell.height());
         cell.add<cars::SeatedFigure>(view).sitAt({kCell.width() / 2, 102}, 112).dress(looks);
         ++count_;
     }

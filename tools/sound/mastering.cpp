@@ -41,7 +41,7 @@ void startQuietly(Channels& channels) {
         if (height(frame) < height(start)) start = frame;
     }
     for (Samples& samples : channels)
-        std::ranges::rotate(samples, samples.begin() + static_cast<std::ptrdiff_t>(start));
+        std::rotate(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(start), samples.end());
 }
 
 }  // namespace

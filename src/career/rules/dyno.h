@@ -24,7 +24,7 @@ public:
     double maxHP() const { return std::max(earlierPeak_, power_); }
     /// The peak before the latest step, which is the one that the results show.
     double earlierPeak() const { return earlierPeak_; }
-    /// The specification that is being measured: the car's, with the shift point of this run.
+    /// The car's mechanics, with the shift point of this run.
     const CarSpec& spec() const { return spec_; }
 
 private:

@@ -13,7 +13,7 @@ constexpr double kHighestFinalDrive = 6.1;
 constexpr std::array kRatioNames{"The Final Drive", "1st Gear", "2nd Gear", "3rd Gear",
                                  "4th Gear",        "5th Gear", "6th Gear"};
 
-/// The ratio and its mark of being tuned, const or not as the specification is.
+/// The ratio and its mark of being tuned, const or not as `spec` is.
 auto fieldsOf(auto& spec, int gear) {
     if (gear == kFinalDrive) return std::tie(spec.finalDrive, spec.asText.finalDrive);
     const auto index = static_cast<std::size_t>(gear - 1);
