@@ -57,8 +57,9 @@ QImage decodePicture(const QByteArray& bytes) {
 
 Pick pickFile(const QString& path) {
     QFile file(path);
-    const QImage picture = file.open(QIODevice::ReadOnly) ? decodePicture(file.read(std::min(file.size(), kMaxFileBytes)))
-                                                          : refuse(file.errorString());
+    const QImage picture = file.open(QIODevice::ReadOnly)
+                               ? decodePicture(file.read(std::min(file.size(), kMaxFileBytes)))
+                               : refuse(file.errorString());
     return {picture.isNull() ? Pick::Outcome::Failed : Pick::Outcome::Picked, picture};
 }
 

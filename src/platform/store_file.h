@@ -12,7 +12,7 @@ using Values = std::map<QString, QCborValue>;
 
 enum class State {
     Sound,
-    Blank,       ///< missing, or never written to
+    Blank,  ///< missing, or never written to
     Damaged,
     Unreadable,  ///< perhaps sound, but out of reach
 };

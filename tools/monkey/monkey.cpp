@@ -15,6 +15,7 @@ constexpr std::array kBeginnings{
     "",
     "include parts/stored_driver.inc",
     "include parts/stored_car.inc",
+    "include parts/stored_car.inc\ninclude parts/rich.inc",
 };
 constexpr std::array kPictures{"good.png", "good.jpg", "good.png", "broken.png", "missing.png"};
 constexpr std::array kWindows{QSize(480, 320), QSize(640, 360), QSize(300, 520), QSize(960, 640), QSize(1, 1)};
@@ -39,7 +40,7 @@ void writePictures(const QDir& folder) {
 
 }  // namespace
 
-Monkey::Monkey(std::uint32_t seed) : random_(seed), lives_(random_.pick(0, 11)) {
+Monkey::Monkey(std::uint32_t seed) : random_(seed), lives_(random_.pick(0, kDevices.size() * kBeginnings.size() - 1)) {
     writePictures(pictures_.path());
 }
 

@@ -8,11 +8,11 @@ namespace {
 
 using career::PartCategory;
 
-/// Above the car: at the foot of the stage, the alerts that these options raise would cover them.
-constexpr QRectF kPanel{274, 54, 412, 64};
-constexpr QRectF kLeftStepper{14, 10, 188, 44};
-constexpr QRectF kRightStepper{212, 10, 188, 44};
-constexpr QRectF kOnlyStepper{66, 10, 280, 44};
+/// In the top right corner, clear of the car and of the alerts that these options raise.
+constexpr QRectF kPanel{716, 54, 232, 64};
+constexpr double kRowPitch = 50;
+constexpr QRectF kFirstStepper{14, 10, 204, 44};
+constexpr QRectF kSecondStepper = kFirstStepper.translated(0, kRowPitch);
 
 }  // namespace
 
@@ -20,19 +20,19 @@ PartOptions::PartOptions(shell::GameRoot& root, const shell::CarBay& bay) : Acto
     ui::Panel& rims = addPanel(PartCategory::Rims, "rims_options");
     addStepper(
         rims,
-        {.box = kLeftStepper, .less = "colours_prev", .more = "colours_next", .lessIcon = "left", .moreIcon = "right"},
+        {.box = kFirstStepper, .less = "colours_prev", .more = "colours_next", .lessIcon = "left", .moreIcon = "right"},
         [this](int step) { car_.showRimColour(car_.rimColour() + step); },
         [this] { return QString("Colour %1").arg(car_.rimColour()); });
     addStepper(
-        rims, {.box = kRightStepper, .less = "size_minus", .more = "size_plus"}, [this](int step) { stepSize(step); },
+        rims, {.box = kSecondStepper, .less = "size_minus", .more = "size_plus"}, [this](int step) { stepSize(step); },
         [] { return QString("Size"); });
     addStepper(
         addPanel(PartCategory::Tires, "tires_options"),
-        {.box = kOnlyStepper, .less = "width_minus", .more = "width_plus"},
+        {.box = kFirstStepper, .less = "width_minus", .more = "width_plus"},
         [this](int step) { car_.showTireWidth(car_.tireWidth() + step); },
         [this] { return QString("Width %1").arg(car_.tireWidth()); });
     addStepper(
-        addPanel(PartCategory::Tint, "tint_options"), {.box = kOnlyStepper, .less = "tint_minus", .more = "tint_plus"},
+        addPanel(PartCategory::Tint, "tint_options"), {.box = kFirstStepper, .less = "tint_minus", .more = "tint_plus"},
         [this](int step) { stepTint(step); },
         [this] { return QString("Darkness %1%").arg(qRound(car_.tintAlpha() * 100)); });
 }
@@ -50,7 +50,8 @@ void PartOptions::toggle(PartCategory kind) {
 }
 
 ui::Panel& PartOptions::addPanel(PartCategory kind, std::string name) {
-    panels_[kind] = &add<ui::OptionPanel>(std::move(name), ui::PanelSpec{.box = kPanel});
+    const QRectF box = kPanel.adjusted(0, 0, 0, kind == PartCategory::Rims ? kRowPitch : 0);
+    panels_[kind] = &add<ui::OptionPanel>(std::move(name), ui::PanelSpec{.box = box});
     return panels_[kind]->body();
 }
 
