@@ -153,7 +153,7 @@ TEST_F(StoreTest, AKillAtAnyMomentLeavesOneWholeFlush) {
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
-    using Damage = QByteArray (*)(QByteArray);
+    using Damage = std::function<QByteArray(QByteArray)>;
     const std::map<std::string, Damage> damages{
         {"a bit of a value", [](QByteArray file) { return file.replace("latest", "lateSt"); }},
         {"a bit of a key", [](QByteArray file) { return file.replace("driver", "driveR"); }},
