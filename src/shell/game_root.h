@@ -36,9 +36,10 @@ public:
     }
     /// Beneath the screen.
     stage::Node& backdrop() { return backdrop_; }
-    /// Above the screen: the status bar, the main menu and the banners.
+    /// Above the screen: the status bar, the main menu and the goal banner.
     stage::Node& chrome() { return chrome_; }
-    /// Above all else: dialogs and help, which stay across screen changes. A later one lies above an earlier one.
+    /// Above all else: alerts, dialogs and help, which stay across screen changes. A later one lies above an earlier
+    /// one.
     stage::Node& overlays() { return overlays_; }
 
     platform::Channel play(Sound sound, const platform::PlayOptions& options = {});

@@ -9,7 +9,7 @@ namespace {
 double showroomStep() {
     Play game;
     game.play(
-        "include parts/career_no_car.inc\ninclude parts/go-dealership.inc\ntap dealership_japanese\nwait 2200\ntap "
+        "include parts/career-no-car.inc\ninclude parts/go-dealership.inc\ntap dealership_japanese\nwait 2200\ntap "
         "dealer_sideview");
     std::vector<double> steps(career::showroom(career::Dealer::Japanese).rows.size() - 1);
     std::ranges::generate(steps, [&game] { return game.timeSteps("tap dealer_nextcar"); });
@@ -18,7 +18,7 @@ double showroomStep() {
 
 double homeEntry() {
     Play game;
-    game.play("include parts/stored_car.inc\ninclude parts/rich.inc\ninclude parts/enter_career.inc");
+    game.play("include parts/stored-car.inc\ninclude parts/rich.inc\ninclude parts/enter-career.inc");
     career::Career& career = shell::sessionOf(game.rig().root()).career();
     for (const career::ParkingPlace& place : career::home(career::HomeKind::House2).places) {
         const auto index = static_cast<std::size_t>(place.number - 1);

@@ -7,7 +7,7 @@ constexpr int kSlides = 5;
 
 const Benchmark kHub("hub", [] {
     Play game;
-    game.play("include parts/stored_car.inc\nstart\ntap go\ntap careermode\nwait 1190");
+    game.play("include parts/stored-car.inc\nstart\ntap go\ntap careermode\nwait 1190");
     // Only the first entry of a run is timed: a later one finds its pictures made.
     report("enter_career_ms", game.timeSteps("until screen frame_mainmenu"));
 

@@ -11,7 +11,7 @@ using shell::ScreenId;
 /// A career with a fast car, in wager races against random opponents.
 class Races : public Play {
 public:
-    Races() { play("include parts/stored_car.inc\ninclude parts/fast-car.inc\ninclude parts/enter_career.inc"); }
+    Races() { play("include parts/stored-car.inc\ninclude parts/fast-car.inc\ninclude parts/enter-career.inc"); }
 
     /// Goes to the starting line, and tells how long the set-up took up to the first picture of the street.
     double lineUp() {

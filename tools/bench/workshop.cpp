@@ -10,7 +10,7 @@ constexpr int kStepsOfEach = 10;
 const Benchmark kWorkshop("workshop", [] {
     Play game;
     game.play(
-        "include parts/stored_car.inc\nstore user_car1/5/2 [1,2,3,4,5,6,7,8,9,10,11]\ninclude parts/enter_career.inc");
+        "include parts/stored-car.inc\nstore user_car1/5/2 [1,2,3,4,5,6,7,8,9,10,11]\ninclude parts/enter-career.inc");
     shell::sessionOf(game.rig().root()).career().drivenCar()->purchasedParts.decals = sampleDecals(career::View::Side);
     game.play("include parts/open-car-panel.inc\ntap info_tweak\ntap tweak_sideview");
 

@@ -11,11 +11,11 @@ constexpr int kSecondFinger = 1;
 
 constexpr std::array kDevices{harness::DeviceKind::Desktop, harness::DeviceKind::IOS, harness::DeviceKind::Android};
 constexpr std::array kBeginnings{
-    "include parts/stored_car.inc\nstore user_money 3000000\nstore user_coins 3000\nstore user_level 60",
+    "include parts/stored-car.inc\nstore user_money 3000000\nstore user_coins 3000\nstore user_level 60",
     "",
-    "include parts/stored_driver.inc",
-    "include parts/stored_car.inc",
-    "include parts/stored_car.inc\ninclude parts/rich.inc",
+    "include parts/stored-driver.inc",
+    "include parts/stored-car.inc",
+    "include parts/stored-car.inc\ninclude parts/rich.inc",
 };
 constexpr std::array kPictures{"good.png", "good.jpg", "good.png", "broken.png", "missing.png"};
 constexpr std::array kWindows{QSize(480, 320), QSize(640, 360), QSize(300, 520), QSize(960, 640), QSize(1, 1)};

@@ -37,7 +37,7 @@ void hostileServer(base::Random& /*random*/, int count) {
         harness::Script game;
         game.rig().server().setManner(kManners.at(static_cast<std::size_t>(attempt) % kManners.size()));
         game.play(R"(include parts/career.inc
-                     include parts/open_console.inc
+                     include parts/open-console.inc
                      type code_entry "PRIZE"
                      type code_entrynum "99"
                      tap code_ok

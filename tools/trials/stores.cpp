@@ -78,7 +78,7 @@ void damagedFiles(base::Random& random, int count) {
         game.play("quit");
         rewrite(careerFile(game), random);
 
-        game.play("include parts/enter_career.inc");
+        game.play("include parts/enter-career.inc");
         const career::Career& career = sessionOf(game).career();
         const bool fromCopy = career.user_money == kMoneyAtLastStart;
         if (!career.drivenCar() || !(fromCopy || career.user_money == kMoneyAtLastSave)) {
@@ -108,7 +108,7 @@ void wrongValues(base::Random& random, int count) {
                                         QByteArray("\1\2")};
     for (int attempt = 0; attempt < count; ++attempt) {
         harness::Script game;
-        game.play("include parts/stored_car.inc");
+        game.play("include parts/stored-car.inc");
         const QString key = anyKey(platform::store_file::read(careerFile(game)).values, random);
         const QCborValue value = anyOf(wrong, random);
         harness::writeSaved(game.rig().dataFolder(), key, value);

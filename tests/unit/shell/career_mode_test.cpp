@@ -42,7 +42,7 @@ TEST_F(CareerModeTest, AFailedSaveOutranksTheSameActionsAlertsButNotTheNextOnes)
 }
 
 TEST_F(CareerModeTest, ASaveThatFailsOnLeavingIsToldOnTheModeScreen) {
-    play("include parts/career.inc\ninclude parts/open_settings.inc");
+    play("include parts/career.inc\ninclude parts/open-settings.inc");
     blockStore();
     play(R"(tap settings_tweakmode
             expect screen frame_modes
@@ -58,9 +58,9 @@ TEST_F(CareerModeTest, TheHubTellsOfADamagedStoreOnce) {
     file.write(QByteArray(4096, 'x'));
     file.close();
 
-    play(R"(include parts/enter_career.inc
+    play(R"(include parts/enter-career.inc
             expect alert "Your saved game was damaged and has been set aside. An earlier save was restored."
-            include parts/open_settings.inc
+            include parts/open-settings.inc
             tap settings_tweakmode
             tap careermode
             until screen frame_mainmenu
