@@ -13,9 +13,10 @@ std::unique_ptr<stage::Node> makeYardSign() {
     stage::TextStyle style = ui::tileStyle(38, ui::kNight).wrapped();
     style.shadow = Qt::transparent;
     style.leading = 0.8;
-    sign->add<stage::Text>("", kLettering, style, "For\nsale");
-    sign->addFrame();
-    sign->addFrame().add<ui::Tag>("", ui::TagSpec{.box = {-138, -134, 136, 44}, .text = "Sold"}).setRotation(-14);
+    sign->addFrame().add<stage::Text>("", kLettering, style, "For\nsale");
+    sign->addFrame()
+        .add<ui::Tag>("", ui::TagSpec{.box = kLettering.adjusted(-8, 12, 8, -12), .text = "Sold"})
+        .setRotation(-10);
     return sign;
 }
 

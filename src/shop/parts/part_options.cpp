@@ -34,7 +34,7 @@ PartOptions::PartOptions(shell::GameRoot& root, const shell::CarBay& bay) : Acto
     addStepper(
         addPanel(PartCategory::Tint, "tint_options"), {.box = kFirstStepper, .less = "tint_minus", .more = "tint_plus"},
         [this](int step) { stepTint(step); },
-        [this] { return QString("Darkness %1%").arg(qRound(car_.tintAlpha() * 100)); });
+        [this] { return QString("Tint %1%").arg(qRound(car_.tintAlpha() * 100)); });
 }
 
 bool PartOptions::open(PartCategory kind) {
