@@ -46,7 +46,6 @@ public:
     /// The size of the display in device pixels.
     QSize viewport() const { return viewport_; }
     void setViewport(QSize pixels);
-    ScaleMode scaleMode() const { return scaleMode_; }
     void setScaleMode(ScaleMode mode);
     /// In stage units: the design size, or the viewport while unscaled.
     QSizeF size() const;

@@ -7,12 +7,6 @@
 
 namespace stage {
 
-TextStyle TextStyle::sized(double newSize) const {
-    TextStyle style = *this;
-    style.size = newSize;
-    return style;
-}
-
 TextStyle TextStyle::coloured(const QColor& newColour) const {
     TextStyle style = *this;
     style.colour = newColour;

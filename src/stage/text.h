@@ -27,7 +27,6 @@ struct TextStyle {
 
     bool operator==(const TextStyle&) const = default;
 
-    TextStyle sized(double newSize) const;
     TextStyle coloured(const QColor& newColour) const;
     /// Changes only the directions that `newAlign` names.
     TextStyle aligned(Qt::Alignment newAlign) const;

@@ -22,8 +22,7 @@ void slideTitle(stage::Node& title, base::Millis time) {
 }
 
 stage::Node& addEdgeArrow(stage::Node& parent, const std::string& name, int step, std::function<void(int)> stepped) {
-    const QRectF box = ui::centred({52, 84}).translated(stage::kWidth / 2 + 438 * step, 310);
-    return parent.add<ui::Button>(name, ui::arrowButton(box, step < 0 ? Qt::LeftArrow : Qt::RightArrow))
+    return parent.add<ui::Button>(name, ui::edgeArrow({stage::kWidth / 2, 310}, step))
         .onPress([step, stepped = std::move(stepped)] { stepped(step); });
 }
 

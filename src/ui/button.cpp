@@ -150,9 +150,13 @@ void Button::layOutMenu(const QColor& ink, bool hasIcon) {
     label_.setBox(plate_.adjusted(cell + kPadding + 2, 0, -kPadding, 0));
 }
 
-ButtonSpec arrowButton(const QRectF& box, Qt::ArrowType direction) {
-    constexpr std::array kArrows{"", "up", "down", "left", "right"};
-    return {.box = box, .icon = kArrows.at(direction)};
+ButtonSpec arrowButton(const QRectF& box, int step) {
+    return {.box = box, .icon = step < 0 ? "left" : "right"};
+}
+
+ButtonSpec edgeArrow(QPointF middle, int step) {
+    constexpr double kReach = 438;
+    return arrowButton(centred({52, 84}).translated(middle + QPointF(kReach * step, 0)), step);
 }
 
 }  // namespace ui

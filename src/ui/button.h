@@ -69,7 +69,9 @@ private:
     bool locked_ = false;
 };
 
-/// A button with nothing but an arrow on it.
-ButtonSpec arrowButton(const QRectF& box, Qt::ArrowType direction);
+/// A button with nothing but an arrow on it: to the left for a `step` of -1, to the right for 1.
+ButtonSpec arrowButton(const QRectF& box, int step);
+/// Such an arrow at that edge of the stage. `middle` is the point halfway between the two.
+ButtonSpec edgeArrow(QPointF middle, int step);
 
 }  // namespace ui

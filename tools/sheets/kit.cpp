@@ -45,8 +45,8 @@ void addButtons(Stage& page) {
     page.add<Button>("", ButtonSpec{.box = {366, 106, 232, 58}, .text = "Buy", .icon = "cart", .tone = Tone::Primary});
     page.add<Button>("", ButtonSpec{.box = {620, 38, 150, 48}, .text = "Sell", .tone = Tone::Danger});
     page.add<Button>("", ButtonSpec{.box = {782, 38, 150, 48}, .text = "Collect", .tone = Tone::Cash});
-    page.add<Button>("", arrowButton({620, 110, 48, 48}, Qt::LeftArrow));
-    page.add<Button>("", arrowButton({676, 110, 48, 48}, Qt::RightArrow)).setLocked(true);
+    page.add<Button>("", arrowButton({620, 110, 48, 48}, -1));
+    page.add<Button>("", arrowButton({676, 110, 48, 48}, 1)).setLocked(true);
     page.add<Button>("", ButtonSpec{.box = {738, 110, 194, 48}, .text = "A caption far too long for it"});
     page.add<ViewSwitch>("", ViewSwitchSpec{.box = {456, 182, 226, 70}, .chosen = 1});
     page.add<Stepper>("", StepperSpec{.box = {712, 194, 220, 46}, .text = "Camber"});

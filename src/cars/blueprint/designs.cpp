@@ -7,9 +7,6 @@ namespace {
 
 using enum PartCategory;
 
-constexpr std::array kDesigned{FrontBumper, SideSkirts, RearBumper, Hood, Fenders, Roof,   Trunk,
-                               Mirrors,     Handles,    Antenna,    Body, Doors,   Spoiler};
-
 struct Catalogue {
     std::map<QString, Design> stock;
     std::vector<Design> variants;
@@ -70,10 +67,6 @@ QString stockStyle(PartCategory kind, const Blueprint& car) {
 }
 
 }  // namespace
-
-bool hasDesigns(PartCategory kind) {
-    return std::ranges::count(kDesigned, kind) > 0;
-}
 
 int designCount(PartCategory kind, const Blueprint& car) {
     return 1 + static_cast<int>(catalogue(kind).variantsFor(car).size());

@@ -25,8 +25,7 @@ struct Design {
     Keys outlets;
 };
 
-/// Whether the kind's variants are designs; lamps, tint, wheels and seats are drawn by code.
-bool hasDesigns(PartCategory kind);
+/// Only for the panels: lamps, tint, wheels and seats are drawn by code.
 int designCount(PartCategory kind, const Blueprint& car);
 /// Variant 1 is the model's own.
 const Design& design(PartCategory kind, const Blueprint& car, int variant);

@@ -45,8 +45,7 @@ std::string ForSaleScreen::numbered(const std::string& name) const {
 void ForSaleScreen::addArrow(const std::string& name, int step) {
     const int neighbour = static_cast<int>(home_.kind) + step;
     if (neighbour < 0 || neighbour >= std::ssize(career::kHomes)) return;
-    const QRectF box = ui::centred({52, 84}).translated(stage::kWidth / 2 + 438 * step, 320);
-    add<ui::Button>(numbered(name), ui::arrowButton(box, step < 0 ? Qt::LeftArrow : Qt::RightArrow))
+    add<ui::Button>(numbered(name), ui::edgeArrow({stage::kWidth / 2, 320}, step))
         .onPress([this, screen = kHomeScreens[static_cast<career::HomeKind>(neighbour)].forSale] {
             root_.play(shell::Sound::Select);
             root_.go(screen);

@@ -10,8 +10,7 @@ namespace {
 
 constexpr QSizeF kSize{936, 156};
 /// The arrows stand beside the car, above the panel.
-constexpr QPointF kArrowCentre{438, -170};
-constexpr QSizeF kArrowSize{52, 84};
+constexpr QPointF kArrowsMiddle{0, -170};
 
 constexpr std::array kFigureNames{
     FigureNames{"car_hp", "powerText", "power (kW):", "power (hp):"},
@@ -44,10 +43,7 @@ DealerPanel::DealerPanel(const career::Profile& profile, career::View view)
 }
 
 stage::Node& DealerPanel::addArrow(const char* name, int step) {
-    const QRectF box = ui::centred(kArrowSize).translated(kArrowCentre.x() * step, kArrowCentre.y());
-    return add<ui::Button>(name, ui::arrowButton(box, step < 0 ? Qt::LeftArrow : Qt::RightArrow)).onPress([this, step] {
-        stepped(step);
-    });
+    return add<ui::Button>(name, ui::edgeArrow(kArrowsMiddle, step)).onPress([this, step] { stepped(step); });
 }
 
 void DealerPanel::displayDealerData(std::span<const career::DealerRow> models, std::size_t position) {

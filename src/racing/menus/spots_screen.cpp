@@ -73,7 +73,7 @@ void SpotsScreen::addPanel() {
 }
 
 stage::Node& SpotsScreen::addArrow(std::string name, double x, int step) {
-    const ui::ButtonSpec spec = ui::arrowButton({x, 400, 64, 76}, step < 0 ? Qt::LeftArrow : Qt::RightArrow);
+    const ui::ButtonSpec spec = ui::arrowButton({x, 400, 64, 76}, step);
     return add<ui::Button>(std::move(name), spec).onPress([this, step] {
         root_.play(shell::Sound::Select);
         card_.atSpot += step;

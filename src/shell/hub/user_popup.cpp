@@ -1,5 +1,6 @@
 #include "shell/hub/user_popup.h"
 
+#include "career/rules/editor_lock.h"
 #include "shell/hub/driver_card.h"
 #include "ui/button.h"
 #include "ui/panel.h"
@@ -8,7 +9,6 @@
 namespace shell {
 namespace {
 
-constexpr career::Price kEditorPrice = career::coins(10);
 constexpr QRectF kEditorButton = DriverCard::kActionBox;
 
 }  // namespace
@@ -23,9 +23,9 @@ UserPopup::UserPopup(GameRoot& root, career::Session& session)
     auto& face = static_cast<ui::Button&>(lock_).face();
     face.add<ui::Icon>("", ui::IconSpec{.icon = "lock", .centre = {-108, 0}, .size = 30, .colour = ui::kSodium});
     face.add<stage::Text>("", QRectF(-88, -20, 140, 40), ui::headingStyle(27), "Unlock editor");
-    face.add<ui::PriceLabel>(
-        "", ui::PriceLabelSpec{
-                .box = {54, -16, 66, 32}, .text = QString::number(kEditorPrice.amount), .money = ui::Money::Coins});
+    face.add<ui::PriceLabel>("", ui::PriceLabelSpec{.box = {54, -16, 66, 32},
+                                                    .text = QString::number(career::kEditorPrice.amount),
+                                                    .money = ui::Money::Coins});
 
     popup_.onPress([this] { close(); });
     editor_.onPress([this, &root] {
@@ -50,14 +50,7 @@ void UserPopup::close() {
 
 void UserPopup::characterEditorLockTouch() {
     armed_.disconnect();
-    if (!session_.career().canAfford(kEditorPrice)) {
-        session_.alertNotification("You don't have enough QV Coins to unlock the driver & passenger editor.");
-        return;
-    }
-    session_.career().characterEditorUnlocked = true;
-    lock_.hide();
-    session_.pay(kEditorPrice);
-    session_.alertNotification("Driver & Passenger editor has been unlocked.");
+    if (career::unlockEditor(session_)) lock_.hide();
 }
 
 }  // namespace shell

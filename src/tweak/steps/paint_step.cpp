@@ -1,5 +1,6 @@
 #include "tweak/steps/paint_step.h"
 
+#include "base/cycle.h"
 #include "career/numbers.h"
 #include "ui/paint.h"
 #include "ui/plate.h"
@@ -60,8 +61,7 @@ career::Rgb PaintStep::mixed() const {
 
 void PaintStep::stepArea(int by) {
     visit_.play(Sound::Item);
-    const std::size_t count = career::kTweakPaintOrder.size();
-    paintSelection_ = (paintSelection_ + (by > 0 ? 1 : count - 1)) % count;
+    paintSelection_ = base::cycled(paintSelection_, by, career::kTweakPaintOrder.size());
     paintText();
 }
 

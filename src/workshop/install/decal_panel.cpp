@@ -1,5 +1,6 @@
 #include "workshop/install/decal_panel.h"
 
+#include "base/cycle.h"
 #include "career/rules/fitting.h"
 #include "shell/bay/car_bay.h"
 #include "ui/paint.h"
@@ -64,7 +65,7 @@ void DecalPanel::updateDecalPreview() {
 
 void DecalPanel::step(int by) {
     if (decals_.empty()) return;
-    atDecal_ = (atDecal_ + (by > 0 ? 1 : decals_.size() - 1)) % decals_.size();
+    atDecal_ = base::cycled(atDecal_, by, decals_.size());
     updateDecalPreview();
 }
 

@@ -1,5 +1,6 @@
 #include "workshop/install/install_screen.h"
 
+#include "base/cycle.h"
 #include "career/numbers.h"
 #include "cars/generator/decals.h"
 #include "shell/bay/category_row.h"
@@ -130,7 +131,7 @@ void InstallScreen::stepPart(int by) {
     const auto browsed = kind();
     const std::size_t count = browsed ? ownedCount(*browsed) : 0;
     if (count == 0) return;
-    atPart_ = (atPart_ + (by > 0 ? 1 : count - 1)) % count;
+    atPart_ = base::cycled(atPart_, by, count);
     arrows_->label().setText(QString("%1 / %2").arg(atPart_ + 1).arg(count));
 
     const cars::Car& car = bay_->car();

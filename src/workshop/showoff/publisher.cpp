@@ -1,6 +1,7 @@
 #include "workshop/showoff/publisher.h"
 
 #include "base/log.h"
+#include "career/rules/sharing.h"
 #include "platform/settings.h"
 
 namespace workshop {
@@ -14,7 +15,7 @@ constexpr auto kTwitterShareText = "Check out my ride in #Quelvane App available
 Publisher::Publisher(shell::GameRoot& root)
     : root_(root), mode_(root.visit<shell::CareerMode>()), session_(mode_.session()) {
     platform::ShareSheet& sheet = *root.services().shareSheet;
-    connections_ += sheet.completed.connect([this] { onComplete(); });
+    connections_ += sheet.completed.connect([this] { career::rewardShare(session_, shareDate_.day()); });
     connections_ += sheet.cancelled.connect(
         [this] { session_.alertNotification("Sharing your ride was not successfull. Please try again."); });
 }
@@ -30,9 +31,7 @@ void Publisher::saveScreenshot(stage::Node& controls) {
 }
 
 void Publisher::share(platform::ShareService service, stage::Node& controls) {
-    if (session_.career().shareDate == shareDate_.day()) {
-        return session_.alertNotification("You have already shared today. You can share again tomorrow.");
-    }
+    if (!career::mayShare(session_, shareDate_.day())) return;
     const bool opened = root_.services().shareSheet->compose(
         {.service = service,
          .text = service == platform::ShareService::Facebook ? kFacebookShareText : kTwitterShareText,
@@ -54,13 +53,6 @@ void Publisher::onSaved(bool saved) {
     if (!saved) return session_.alertNotification("There was an error saving the screenshot. Please try again.");
     session_.alertNotification("Screenshot saved succssfully.");
     session_.goals(career::GoalGroup::Screenshot);
-}
-
-void Publisher::onComplete() {
-    session_.alertNotification(
-        "You have successfully shared your ride. 1 QV Coin has been awarded. You can share again tomorrow.");
-    session_.career().shareDate = shareDate_.day();
-    session_.addCoins(1);
 }
 
 }  // namespace workshop

@@ -20,7 +20,6 @@ public:
 private:
     QImage createScreen(stage::Node& controls) const;
     void onSaved(bool saved);
-    void onComplete();
 
     shell::GameRoot& root_;
     shell::CareerMode& mode_;

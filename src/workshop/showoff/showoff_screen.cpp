@@ -51,8 +51,9 @@ ShowoffScreen::ShowoffScreen(shell::GameRoot& root)
 
 void ShowoffScreen::addSceneControls(ui::Panel& panel) {
     const auto addArrow = [&](const char* name, double x, int step) {
-        return &panel.add<ui::Button>(name, ui::arrowButton({x, 16, 58, 54}, step < 0 ? Qt::LeftArrow : Qt::RightArrow))
-                    .onPress([this, step] { stepBackground(step); });
+        return &panel.add<ui::Button>(name, ui::arrowButton({x, 16, 58, 54}, step)).onPress([this, step] {
+            stepBackground(step);
+        });
     };
     previous_ = addArrow("showoff_prev", 24, -1);
     next_ = addArrow("showoff_next", 296, 1);
