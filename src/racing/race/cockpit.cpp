@@ -46,6 +46,8 @@ void Cockpit::startEngine() {
         needle.turnTo(0, kSweep, [this, &needle] {
             engineStarted_ = true;
             needle.turnTo(Needle::kIdle, kSweep / 2);
+            // A pedal held since before the engine ran counts as pressed now.
+            if (pedalDown_) pressGas();
         });
     });
     vars_.engineStarted = true;
@@ -55,6 +57,7 @@ void Cockpit::startEngine() {
 // --- The pedal
 
 void Cockpit::pressGas() {
+    pedalDown_ = true;
     if (!engineStarted_) return;
     gas_ = true;
     if (raceStarted_) throttled();
@@ -68,6 +71,7 @@ void Cockpit::pressGas() {
 }
 
 void Cockpit::releaseGas() {
+    pedalDown_ = false;
     if (!std::exchange(gas_, false) || !engineStarted_) return;
     vars_.wheelSmoke = false;
     if (car_.gear() == 0) sounds_.revDown();

@@ -65,6 +65,7 @@ private:
     int spraying_ = 0;
     bool engineStarted_ = false;
     bool raceStarted_ = false;
+    bool pedalDown_ = false;  ///< the driver's foot, whether or not the engine runs
     bool gas_ = false;
     bool inNeutral_ = false;  ///< the pedal revs the engine in neutral, and the needle follows the rev
     bool redLining_ = false;
