@@ -15,6 +15,10 @@ bool garageIsFull(const SavedGame& game) {
     return game.user_carCount >= game.user_carMax;
 }
 
+bool anyPlaceOffered(const SavedGame& game) {
+    return std::ranges::any_of(kParkingPlaces, [&game](const ParkingPlace& place) { return isOffered(game, place); });
+}
+
 bool refuse(const Session& session, const QString& reason) {
     session.alertNotification(reason);
     return false;
@@ -60,7 +64,7 @@ bool mayBuyCar(const Session& session, Price price) {
                 ? "You don't have enough coins. Race and complete jobs to earn QV Coins, or purchase some in the shop."
                 : "You don't have enough cash to purchase this vehicle. Race or complete jobs to earn money.");
     }
-    if (garageIsFull(session.career())) {
+    if (garageIsFull(session.career()) || !anyPlaceOffered(session.career())) {
         return refuse(session, "Not enough parking available. Buy a new home or sell a vehicle to open up a slot.");
     }
     return true;
@@ -68,7 +72,8 @@ bool mayBuyCar(const Session& session, Price price) {
 
 bool dealerPayment(Session& session, const CarOrder& order, int place) {
     const Price price = order.model.price;
-    if (garageIsFull(session.career())) {
+    const ParkingPlace& chosen = kParkingPlaces.at(static_cast<std::size_t>(place - 1));
+    if (garageIsFull(session.career()) || !isOffered(session.career(), chosen)) {
         return refuse(session, "Your car limit has been reached. Upgrade your home for more parking space.");
     }
     if (!session.career().canAfford(price)) {
@@ -116,7 +121,8 @@ int parkedAt(const SavedGame& game, const ParkingPlace& place) {
 }
 
 bool isOffered(const SavedGame& game, const ParkingPlace& place) {
-    return game.homesOwned[place.home] && parkedAt(game, place) == 0;
+    // The console can free a place whose slot still holds a car; that car must not be parked over.
+    return game.homesOwned[place.home] && parkedAt(game, place) == 0 && !game.car(place.number);
 }
 
 void repark(Session& session, int place) {

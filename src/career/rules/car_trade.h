@@ -27,7 +27,7 @@ void sellCar(Session& session, int slot);
 void getIn(Session& session, int slot);
 /// The slot of the car that stands there; 0 while the place is free.
 int parkedAt(const SavedGame& game, const ParkingPlace& place);
-/// Whether a car may be parked there: the home is owned and the place is not taken.
+/// Whether a car may be parked there: the home is owned, and neither the place nor its slot is taken.
 bool isOffered(const SavedGame& game, const ParkingPlace& place);
 /// Moves the driven car, with all its records, to the slot of another place.
 void repark(Session& session, int place);

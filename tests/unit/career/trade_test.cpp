@@ -1,4 +1,5 @@
 #include "career/rules/car_trade.h"
+#include "career/rules/console.h"
 #include "career/rules/home_trade.h"
 #include "support.h"
 
@@ -40,6 +41,28 @@ TEST_F(TradeTest, ARefusedPaymentChangesNothing) {
         EXPECT_EQ(alerts.back(), alert);
         EXPECT_TRUE(career() == before) << alert;
     }
+}
+
+TEST_F(TradeTest, APurchaseNeverParksOverACarWhosePlaceTheConsoleFreed) {
+    career().user_money = 1'000'000;
+    career().homesOwned[HomeKind::Apartment] = true;
+    career().user_carMax = 3;
+    park(2, stockCar(1));
+    enterCode(*session, "RESETPARKING", "2");
+    EXPECT_FALSE(isOffered(career(), kParkingPlaces[1]));
+
+    const Career before = career();
+    EXPECT_FALSE(dealerPayment(*session, firstModelOf(Dealer::French), 2));
+    EXPECT_EQ(alerts.back(), "Your car limit has been reached. Upgrade your home for more parking space.");
+    EXPECT_EQ(career(), before);
+    ASSERT_TRUE(dealerPayment(*session, firstModelOf(Dealer::French), 3));
+    EXPECT_EQ(career().car(2)->userCar.name, "Ruby");
+
+    // With no place left that is free in both records, the buy button says there is no room.
+    ASSERT_TRUE(dealerPayment(*session, firstModelOf(Dealer::French), 1));
+    enterCode(*session, "SUBUSERCAR", "1");
+    EXPECT_FALSE(mayBuyCar(*session, dollars(1)));
+    EXPECT_EQ(alerts.back(), "Not enough parking available. Buy a new home or sell a vehicle to open up a slot.");
 }
 
 TEST_F(TradeTest, ASaleCountsEngineUpgradesAtSixTenths) {
