@@ -35,12 +35,14 @@ QString generatePlate(base::Random& random) {
 }
 
 bool registerPlate(const Session& session, UserCar& car, const QString& text) {
-    if (text.isEmpty() || text.toUcs4().size() > kLongestPlate) {
+    // Measured as stored, since some letters grow in capitals ("ß" is "SS").
+    const QString plate = text.toUpper();
+    if (plate.isEmpty() || plate.toUcs4().size() > kLongestPlate) {
         session.alertNotification("Your customized plate must be between 1-8 characters.");
         return false;
     }
     car.plateFitted = true;
-    car.plateText = text.toUpper();
+    car.plateText = plate;
     session.alertNotification("Your licence plate is now registered as '" + *car.plateText + "'.");
     return true;
 }
