@@ -13,11 +13,14 @@ bool refuse(const Session& session, const QString& reason) {
 }
 
 void record(OwnedCar& car, const PartOrder& order) {
-    switch (order.kind) {
-        case PartCategory::Rims: car.purchasedParts.rimSets.push_back(order.wheels); break;
-        case PartCategory::Tint: car.partsColours.tintAlpha = order.tintAlpha; break;
-        default: car.purchasedParts.variants[order.kind].push_back(order.variant);
+    PurchasedParts& parts = car.purchasedParts;
+    if (order.kind == PartCategory::Rims) {
+        parts.rimSets.push_back(order.wheels);
+        return;
     }
+    // The tint is sold again for its darkness, which fits at once; its pattern is owned once, like any other.
+    if (order.kind == PartCategory::Tint) car.partsColours.tintAlpha = order.tintAlpha;
+    if (!parts.owns(order.kind, order.variant)) parts.variants[order.kind].push_back(order.variant);
 }
 
 }  // namespace

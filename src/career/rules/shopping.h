@@ -25,7 +25,8 @@ enum class Offer {
 
 /// Rims and tint are always for sale.
 Offer offerOf(const PurchasedParts& parts, const PartOrder& order);
-/// Needs more cash than the price, and refuses without a word. Only the tint takes effect before it is installed.
+/// Needs more cash than the price, and refuses without a word. Only the tint's darkness takes effect before it is
+/// installed.
 bool buyPart(Session& session, const PartOrder& order);
 
 /// Needs more cash than the price.

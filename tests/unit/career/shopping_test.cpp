@@ -87,6 +87,17 @@ TEST_F(ShoppingTest, VariantsSellOnceRimsAndTintAgainAndTiresNever) {
     EXPECT_EQ(car().partsColours.tintAlpha, 0.7);
 }
 
+TEST_F(ShoppingTest, ATintPatternIsOwnedOnceWhileItsDarknessSellsAgain) {
+    for (const auto& [pattern, alpha] : {std::pair(3, 0.7), {3, 0.5}, {kStockVariant, 0.6}}) {
+        EXPECT_TRUE(buyPart(*session, {.kind = PartCategory::Tint, .variant = pattern, .tintAlpha = alpha}));
+    }
+    restart();
+    EXPECT_THAT(car().purchasedParts.variants[PartCategory::Tint], testing::ElementsAre(kStockVariant, 3));
+    EXPECT_EQ(car().partsColours.variant(PartCategory::Tint), kStockVariant);
+    EXPECT_EQ(car().partsColours.tintAlpha, 0.6);
+    EXPECT_EQ(career().user_money, 49'700);
+}
+
 TEST_F(ShoppingTest, AStageIsQuotedAndStoredInThePlayersUnits) {
     career().speedunit = SpeedUnit::Mph;
     EXPECT_EQ(quote(EngineCategory::TuneUp).after, (EngineFigures{131, 141, 2670}));
