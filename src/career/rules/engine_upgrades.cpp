@@ -28,14 +28,16 @@ EngineFigures upgraded(EngineFigures figures, EngineCategory category) {
     return figures;
 }
 
-void write(CarSpec& spec, const EngineFigures& figures, bool imperial) {
-    const auto stored = [imperial](double shown, double factor) {
-        return imperial ? shown : roundHalfUp(shown * factor);
+/// Only the figures that the stage changes: one taken back from the shown whole number would lose what rounding hid.
+void write(CarSpec& spec, const StageQuote& quote, bool imperial) {
+    const auto store = [imperial](double before, double after, double factor, double& figure, bool& asText) {
+        if (after == before) return;
+        figure = imperial ? after : roundHalfUp(after * factor);
+        asText = true;
     };
-    spec.hp = stored(figures.power, kHpPerKilowatt);
-    spec.torque = stored(figures.torque, kPoundFeetPerNewtonMetre);
-    spec.weight = stored(figures.weight, kPoundsPerKilogram);
-    spec.asText.hp = spec.asText.torque = spec.asText.weight = true;
+    store(quote.before.power, quote.after.power, kHpPerKilowatt, spec.hp, spec.asText.hp);
+    store(quote.before.torque, quote.after.torque, kPoundFeetPerNewtonMetre, spec.torque, spec.asText.torque);
+    store(quote.before.weight, quote.after.weight, kPoundsPerKilogram, spec.weight, spec.asText.weight);
 }
 
 }  // namespace
@@ -68,7 +70,7 @@ bool buyStage(Session& session, EngineCategory category) {
         car.nitrous = true;
     } else {
         ++car.stages[category];
-        write(car.spec, quote.after, career.imperial());
+        write(car.spec, quote, career.imperial());
     }
     session.subtractMoney(quote.cost);
     session.alertNotification(toText(stageGains(category).phrase) + car.name + " for $" + numberText(quote.cost) +

@@ -23,7 +23,7 @@ struct StageQuote {
 StageQuote quoteStage(const Profile& profile, const UserCar& car, EngineCategory category);
 
 /// Buys the driven car's next stage, or its nitrous kit, and saves; or tells the player why not. The car gets the
-/// figures as they were quoted.
+/// figures that the stage changes as they were quoted, and keeps the others untouched.
 bool buyStage(Session& session, EngineCategory category);
 
 }  // namespace career

@@ -1,5 +1,6 @@
 #include "career/rules/shopping.h"
 
+#include "career/rules/engine_stages.h"
 #include "career/rules/engine_upgrades.h"
 #include "support.h"
 
@@ -110,6 +111,38 @@ TEST_F(ShoppingTest, AStageIsQuotedAndStoredInThePlayersUnits) {
     restart();
     const CarSpec& spec = car().userCar.spec;
     EXPECT_EQ((EngineFigures{spec.hp, spec.torque, spec.weight}), (EngineFigures{131, 142, 2670}));
+}
+
+TEST_F(ShoppingTest, AStageKeepsTheStoredFiguresThatItDoesNotChangeInEitherUnit) {
+    struct Case {
+        SpeedUnit unit;
+        EngineCategory category;
+        QStringList changed;
+        QStringList kept;
+    };
+    // 132 hp and 2671 lb do not come back whole through kW and kg.
+    const Case cases[]{
+        {SpeedUnit::Kph, EngineCategory::Weight, {"weight"}, {"hp", "torque"}},
+        {SpeedUnit::Kph, EngineCategory::Intake, {"hp", "torque"}, {"weight"}},
+        {SpeedUnit::Mph, EngineCategory::Weight, {"weight"}, {"hp", "torque"}},
+        {SpeedUnit::Mph, EngineCategory::Intake, {"hp", "torque"}, {"weight"}},
+    };
+    for (const auto& [unit, category, changed, kept] : cases) {
+        SCOPED_TRACE(std::string(stageGains(category).key) + (unit == SpeedUnit::Mph ? " in mph" : " in kph"));
+        career().speedunit = unit;
+        CarSpec& spec = car().userCar.spec;
+        std::tie(spec.hp, spec.torque, spec.weight) = std::tuple(132, 141, 2671);
+        spec.asText = {};
+        session->saveUser();
+        const QCborMap before = saved("user_car1").toArray()[25].toMap();
+
+        ASSERT_TRUE(buyStage(*session, category));
+        restart();
+        const QCborMap after = saved("user_car1").toArray()[25].toMap();
+        for (const QString& figure : kept) EXPECT_EQ(json(after[figure]), json(before[figure])) << figure.toStdString();
+        for (const QString& figure : changed)
+            EXPECT_NE(json(after[figure]), json(before[figure])) << figure.toStdString();
+    }
 }
 
 TEST_F(ShoppingTest, NitrousIsFittedOnceAndEachKitEarnsItsGoalOnce) {
