@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "career/tables/car_models.h"
+#include "cars/blueprint/blueprint.h"
 #include "cars/cabin/cabin_parts.h"
 #include "cars/car_view.h"
 #include "stage/canvas.h"
@@ -135,6 +136,13 @@ Car fillHolder(stage::Node& holder, int modelId, std::span<const View> views) {
 
 Car fillHolder(stage::Node& holder, int modelId, View view) {
     return fillHolder(holder, modelId, std::span(&view, 1));
+}
+
+career::Rgb factoryPaint(int modelId) {
+    const career::CarModel* model = career::findModel(modelId);
+    if (!model) return career::kStockRed;
+    const QColor paint = blueprint(model->stem).paint;
+    return {paint.red(), paint.green(), paint.blue()};
 }
 
 }  // namespace cars

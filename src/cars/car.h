@@ -93,4 +93,7 @@ private:
 Car fillHolder(stage::Node& holder, int modelId, std::span<const View> views = career::kViews);
 Car fillHolder(stage::Node& holder, int modelId, View view);
 
+/// The colour that a model's stock drawings give its bodywork. Red for an unknown model.
+career::Rgb factoryPaint(int modelId);
+
 }  // namespace cars

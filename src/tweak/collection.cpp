@@ -10,6 +10,10 @@ const career::CarModel& modelAt(int position) {
 }  // namespace
 
 Collection::Collection(stage::Node& myCar) : myCar_(myCar), models_(career::tweakModels().size()) {
+    // Until the player paints a model, its record holds the colours that its drawings show.
+    for (int position = 0; position < count(); ++position) {
+        model(position).design.setColour(career::PaintCategory::FullSpray, cars::factoryPaint(modelAt(position).id));
+    }
     dumpCar();
 }
 
