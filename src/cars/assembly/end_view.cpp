@@ -70,9 +70,11 @@ void assembleRear(stage::Node& view, const ArtPtr& art, const EndBody& body) {
     if (!body.car.open) addTint(view, art);
     addPanels(view, art, {Mirrors, Body, Roof, Antenna});
     view[body.car.open ? "dash" : "body"].insert(0, makeFixture("glazing", art, Fixture::Glazing));
-    addSpareWheel(view.adopt(makeFixture("other", art, Fixture::Trim)), body);
+    view.adopt(makeFixture("other", art, Fixture::Trim));
     // These leave holes for the trim, and whatever is bolted to them covers it.
     addPanels(view, art, {Trunk});
+    // Except the spare wheel, which hangs on the tailgate in front of all of it.
+    addSpareWheel(view["trunk"], body);
     view.add<Bumper>(art, RearBumper);
     view.adopt(makePlainPart(art, Taillights));
     addPanels(view, art, {Spoiler});

@@ -45,11 +45,34 @@ void canvas(const Shape& shape) {
         .with(cloth, rgb(0x1a1b1e), 3.6);
 }
 
-void pane(const Shape& shape) {
-    const QRectF bounds = shape.path.boundingRect();
-    shape.part.add(shape.path, rgb(kRubber), 1.8);
-    shape.part.add(shape.path, downward(bounds, {{0, rgb(0x7f9ab4)}, {0.4, rgb(0x31435a)}, {1, rgb(0x141c28)}}))
+void glaze(Part& part, const Path& glass, const QGradientStops& tint) {
+    const QRectF bounds = glass.boundingRect();
+    part.add(glass, rgb(kRubber), 1.8);
+    part.add(glass, downward(bounds, tint))
         .with(uprightLines(bounds, bounds.width() * 0.7, -0.9), white(0.12), bounds.width() * 0.14);
+}
+
+void pane(const Shape& shape) {
+    glaze(shape.part, shape.path, {{0, rgb(0x7f9ab4)}, {0.4, rgb(0x31435a)}, {1, rgb(0x141c28)}});
+}
+
+/// Seen from the side: the windscreen, and all that lies ahead of it.
+Path aheadOfWindscreen(const Body& body) {
+    const Keys ends = parseKeys(body.field("screens").section(';', 0, 0));
+    const Point cowl = body.at(ends.at(0).x, ends.at(0).y);
+    const Point header = body.at(ends.at(1).x, ends.at(1).y);
+    const Point along = unit(header - cowl) * kViewBox.width();
+    const Point ahead(kViewBox.width(), 0);
+    return area(Line{cowl - along, header + along, header + along + ahead, cowl - along + ahead});
+}
+
+/// The side glass of a top, which the interior shows through. It reaches no further than the windscreen and the body,
+/// whose lines differ on every car.
+void sideGlass(const Shape& shape) {
+    const Body& body = shape.body;
+    const Path glass = body.isSide() ? shape.path - area(body.outline()) - aheadOfWindscreen(body) : shape.path;
+    if (!glass.isEmpty())
+        glaze(shape.part, glass, {{0, rgb(0x7f9ab4, 0.55)}, {0.5, rgb(0x4a617d, 0.4)}, {1, rgb(0x31435a, 0.5)}});
 }
 
 template <Weave weave>
@@ -165,6 +188,7 @@ constexpr std::array kMaterials = std::to_array<Material>({
     {"canvas", Added, canvas},
     {"glass", Inlaid, pane},
     {"pane", Added, pane},
+    {"sideGlass", Added, sideGlass},
     {"carbon", Inlaid, [](const Shape& shape) { carbon(shape.part, shape.path); }},
     {"trim", Inlaid, [](const Shape& shape) { plastic(shape.part, shape.path); }},
     {"chrome", Inlaid, [](const Shape& shape) { brightwork(shape.part, shape.path); }},

@@ -2,6 +2,7 @@
 
 #include "career/tables/car_models.h"
 #include "cars/adjusters.h"
+#include "cars/blueprint/blueprint.h"
 #include "stage/capture.h"
 
 namespace cars {
@@ -36,6 +37,21 @@ int stepsAllowed(Step step) {
 
 auto between(double low, double high) {
     return testing::AllOf(testing::Ge(low), testing::Le(high));
+}
+
+const stage::Node* findBelow(const stage::Node& node, std::string_view name) {
+    for (const auto& child : node.children()) {
+        if (child->name() == name) return child.get();
+        if (const stage::Node* found = findBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// The average of a few pixels, so that no single streak of a reflection decides.
+QColor averageAround(const stage::Node& view, QPointF point) {
+    return stage::capture(view, QRectF(point - QPointF(2, 2), QSizeF(4, 4)))
+        .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .pixelColor(0, 0);
 }
 
 struct EveryModel : testing::TestWithParam<std::size_t> {
@@ -145,6 +161,41 @@ TEST_P(EveryModel, KeepsTheDrawingsContract) {
     expectDoorsPainted();
     expectRoomToAdjust();
     expectEveryVariantInView();
+}
+
+TEST(ModelsWithATrait, NothingOnTheTailgateCoversTheSpareWheel) {
+    for (const career::CarModel& model : career::kCarModels) {
+        if (!blueprint(model.stem).fields[View::Rear].contains("spare")) continue;
+        stage::Node holder;
+        const Car car = fillHolder(holder, model.id, View::Rear);
+        const stage::Node& rear = car[View::Rear];
+        const stage::Node& spare = *findBelow(rear, "spare");
+        const QRectF wheel = (spare.stageTransform() * rear.stageTransform().inverted()).mapRect(spare.bounds());
+        // Well inside the tyre, so that the corners miss its edge.
+        const QRectF core(wheel.center() - QPointF(wheel.width(), wheel.height()) * 0.3, wheel.size() * 0.6);
+        const QImage bare = stage::capture(rear, core);
+        for (int variant = 2; variant <= car.variantCount(Trunk); ++variant) {
+            car.showVariant(Trunk, variant);
+            EXPECT_EQ(stage::capture(rear, core), bare) << model.stem << " trunk " << variant;
+        }
+    }
+}
+
+TEST(ModelsWithATrait, ATopOnAnOpenCarHasSideGlass) {
+    for (const career::CarModel& model : career::kCarModels) {
+        if (!blueprint(model.stem).open) continue;
+        stage::Node holder;
+        const Car car = fillHolder(holder, model.id, View::Side);
+        const stage::Node& side = car[View::Side];
+        // Between the driver's head and the mirror on the windscreen's frame.
+        const QPointF window((side["seatsd"].x() + side["rvm"].x()) / 2, side["seatsd"].y());
+        for (const int top : {2, 3}) {
+            car.showVariant(Roof, top);
+            const QColor seen = averageAround(side, window);
+            EXPECT_GT(seen.alpha(), 80) << model.stem << " roof " << top;
+            EXPECT_GT(seen.blue(), seen.red() + 20) << model.stem << " roof " << top;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, EveryModel, testing::Range(std::size_t{0}, career::kCarModels.size()),
