@@ -49,7 +49,10 @@ public:
     void paint(QPainter& painter) const override {
         // The painter samples only four pixels, which shimmers when it shrinks a bitmap far.
         const QSize size = painter.deviceTransform().mapRect(bounds_).size().toSize().expandedTo({1, 1});
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(bounds_, image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.restore();
     }
     bool contains(QPointF point) const override { return bounds_.contains(point); }
     bool concurrent() const override { return true; }

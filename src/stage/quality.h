@@ -3,8 +3,8 @@
 namespace stage {
 
 enum class Quality {
-    Low,     ///< hard edges, no smoothing
-    Medium,  ///< soft edges; bitmaps are smoothed only when turned
+    Low,     ///< hard edges, and only bitmap pictures are smoothed
+    Medium,  ///< soft edges; other rasters are smoothed only when turned
     High,
 };
 

@@ -24,7 +24,8 @@ void Decal::turn(double degrees) {
 career::DecalRecord Decal::record(career::View view) const {
     // At the smallest scale, rounding may leave a side a hair short of its one pixel.
     const QSizeF size = (QSizeF(picture_.size()) * scaleX()).expandedTo({1, 1});
-    const QImage shown = picture_.scaled(static_cast<int>(size.width()), static_cast<int>(size.height()));
+    const QImage shown = picture_.scaled(static_cast<int>(size.width()), static_cast<int>(size.height()),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return {career::decalPixels(shown), position(), size, view, alpha(), rotation()};
 }
 

@@ -130,6 +130,7 @@ void Flattener::addPicture(PicturePtr picture, const QTransform& toTarget, const
     const QRectF area = picture->bounds();
     if (area.isEmpty() || !toTarget.mapRect(area).intersects(visible)) return;
 
+    const bool bitmap = picture->pixels() != nullptr;
     auto raster = std::make_shared<Raster>();
     Hasher hasher;
     hasher << picture->id();
@@ -151,7 +152,7 @@ void Flattener::addPicture(PicturePtr picture, const QTransform& toTarget, const
         placed = remainder(stretch * toTarget, {1, 1});
     }
     raster->key = hasher.value();
-    addBlit(std::move(raster), placed, visible, list);
+    addBlit(std::move(raster), placed, visible, list, bitmap);
 }
 
 void Flattener::addLayer(const Node& node, const QTransform& toTarget, const QRect& visible, DrawList& list) const {
@@ -188,12 +189,13 @@ void Flattener::addMask(const Node& node, const QTransform& toLayer, Raster& lay
 }
 
 void Flattener::addBlit(std::shared_ptr<Raster> raster, const QTransform& toTarget, const QRect& visible,
-                        DrawList& list) const {
+                        DrawList& list, bool bitmap) const {
     if (raster->rect.isEmpty()) return;
     const QRect bounds = pixelsUnder(toTarget.mapRect(QRectF(raster->rect))) & visible;
     if (bounds.isEmpty()) return;
     const bool stretched = !upright(toTarget) || scaleOf(toTarget) != QSizeF(1, 1);
-    const bool smooth = stretched && (quality_ == Quality::High || (quality_ == Quality::Medium && !upright(toTarget)));
+    const bool smooth =
+        stretched && (bitmap || quality_ == Quality::High || (quality_ == Quality::Medium && !upright(toTarget)));
     list.push_back({.raster = std::move(raster), .transform = toTarget, .bounds = bounds, .smooth = smooth});
 }
 

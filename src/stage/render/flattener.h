@@ -19,8 +19,9 @@ private:
     void addPicture(PicturePtr picture, const QTransform& toTarget, const QRect& visible, DrawList& list) const;
     void addLayer(const Node& node, const QTransform& toTarget, const QRect& visible, DrawList& list) const;
     void addMask(const Node& node, const QTransform& toLayer, Raster& layer) const;
-    void addBlit(std::shared_ptr<Raster> raster, const QTransform& toTarget, const QRect& visible,
-                 DrawList& list) const;
+    /// A bitmap is filtered whenever it is stretched or turned, at any quality: it has no sharper raster to give.
+    void addBlit(std::shared_ptr<Raster> raster, const QTransform& toTarget, const QRect& visible, DrawList& list,
+                 bool bitmap = false) const;
 
     Quality quality_;
 };

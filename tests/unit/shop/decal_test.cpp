@@ -23,6 +23,22 @@ TEST(DecalTest, TheRecordKeepsFractionsInItsSizeAndNeitherFadeNorTurnInItsPixels
     EXPECT_EQ(record.rotation, -160);
 }
 
+TEST(DecalTest, TheRecordIsResampledSmoothly) {
+    // Opaque on the left half, clear on the right: shrunk by half, the column across the edge is half covered.
+    QImage picture(30, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < 15; ++x) picture.setPixel(x, y, qRgb(200, 40, 10));
+    }
+    Decal decal(picture);
+    decal.zoom(0.5);
+    const QImage shown = decal.record(career::View::Side).image();
+    ASSERT_EQ(shown.size(), QSize(15, 5));
+    EXPECT_EQ(qAlpha(shown.pixel(3, 2)), 255);
+    EXPECT_NEAR(qAlpha(shown.pixel(7, 2)), 128, 20);
+    EXPECT_EQ(qAlpha(shown.pixel(11, 2)), 0);
+}
+
 TEST(DecalTest, APinchStopsAtOnePixelAndAtTheLargestBitmap) {
     // 49 x (1 / 49) is less than 1 in floating point.
     Decal decal(halfClearPicture({128, 49}));

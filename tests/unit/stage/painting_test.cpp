@@ -123,6 +123,35 @@ TEST(Painting, ACanvasTilesABitmapAndDrawsLines) {
     EXPECT_EQ(image.pixelColor(30, 30).alpha(), 0);
 }
 
+TEST(Painting, ABitmapIsFilteredWhenStretchedOrTurnedAtAnyQuality) {
+    // Black on the left, white on the right: filtered, the seam between them is grey.
+    const auto halves = [](int side) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).fillRect(0, 0, side / 2, side, Qt::black);
+        return bitmap(image);
+    };
+    struct Case {
+        const char* what;
+        int side;
+        double scale;
+        double rotation;
+    };
+    const Case cases[]{
+        {"stretched", 2, 20, 0}, {"stretched and turned", 2, 20, 30}, {"shrunk and turned", 64, 0.3, 20}};
+    for (const Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {
+        for (const auto& [what, side, scale, rotation] : cases) {
+            Stage stage;
+            stage.setQuality(quality);
+            const Node& shown = stage.addPicture(halves(side)).moveTo(300, 200).setScale(scale).setRotation(rotation);
+            const QPointF seam = shown.toStage(QPointF(side / 2.0, side / 2.0));
+            const int grey = qGray(stage.capture(1, Qt::white).pixel(qFloor(seam.x()), qFloor(seam.y())));
+            EXPECT_THAT(grey, testing::AllOf(testing::Gt(30), testing::Lt(225)))
+                << what << " at quality " << static_cast<int>(quality);
+        }
+    }
+}
+
 TEST(Text, AlwaysFitsItsBox) {
     const QRectF box(10, 10, 160, 60);
     for (const bool wrap : {false, true}) {
