@@ -35,7 +35,27 @@ const stage::Node& nearestInReach(const ui::Choice& row, const stage::Node& want
 }  // namespace
 
 void Hands::tap(const QString& piece) {
-    lift(pressOn(find(piece)));
+    tapWith(pressOn(find(piece)));
+}
+
+void Hands::tap(const QString& piece, QPointF by) {
+    const stage::Node& found = find(piece);
+    const QPointF point = found.stageBounds().center() + by;
+    const stage::Node* hit = found.shown() ? input().nodeAt(point) : nullptr;
+    if (!hit || !found.holds(*hit)) {
+        throw Failure("to touch " + pathOf(found) + " there", hit ? "it covered by " + pathOf(*hit) : "nothing");
+    }
+    tapWith(pressAt(point, &found));
+}
+
+void Hands::tapAgain() {
+    if (!lastTap_) throw Failure("a tap before", "none");
+    tapWith(pressAt(*lastTap_, nullptr));
+}
+
+void Hands::tapWith(const Finger& finger) {
+    lastTap_ = finger.position;
+    lift(finger);
 }
 
 void Hands::press(const QString& piece) {
@@ -137,7 +157,11 @@ Hands::Finger& Hands::holding(const QString& piece) {
 Hands::Finger Hands::pressOn(const stage::Node& piece) {
     const auto point = touchPoint(piece);
     if (!point) throw Failure("to touch " + pathOf(piece), whyUntouchable(piece));
-    Finger finger{.position = *point, .piece = &piece};
+    return pressAt(*point, &piece);
+}
+
+Hands::Finger Hands::pressAt(QPointF point, const stage::Node* piece) {
+    Finger finger{.position = point, .piece = piece};
     while (std::ranges::any_of(held_, [&finger](const auto& held) { return held.second.id == finger.id; })) ++finger.id;
     input().press(finger.id, finger.position);
     rig_.settle();

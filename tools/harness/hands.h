@@ -10,6 +10,10 @@ public:
     explicit Hands(Rig& rig) : rig_(rig) {}
 
     void tap(const QString& piece);
+    /// Taps `by` from the middle of the piece, which must be the top-most piece there.
+    void tap(const QString& piece, QPointF by);
+    /// Taps once more where the last tap was, on whatever lies there now: the second tap of a double tap.
+    void tapAgain();
     void press(const QString& piece);
     void release(const QString& piece);
     /// Moves the finger that holds the piece.
@@ -38,11 +42,14 @@ private:
     QPointF middleOf(const QString& piece) const;
     Finger& holding(const QString& piece);
     Finger pressOn(const stage::Node& piece);
+    Finger pressAt(QPointF point, const stage::Node* piece);
+    void tapWith(const Finger& finger);
     void move(Finger& finger, QPointF by);
     void lift(const Finger& finger);
 
     Rig& rig_;
     std::map<QString, Finger> held_;
+    std::optional<QPointF> lastTap_;
 };
 
 }  // namespace harness

@@ -99,7 +99,13 @@ Script::Steps Script::playingSteps() {
         };
     };
     return {
-        {"tap", on(&Hands::tap)},
+        {"tap",
+         [this](Words& words) {
+             if (words.take("again")) return hands_.tapAgain();
+             const QString piece = words.word();
+             if (words.empty()) return hands_.tap(piece);
+             hands_.tap(piece, readPair(words));
+         }},
         {"press", on(&Hands::press)},
         {"release", on(&Hands::release)},
         {"choose", on(&Hands::choose)},
