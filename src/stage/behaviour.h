@@ -20,6 +20,7 @@ struct RunningTween {
 struct Node::Behaviour {
     std::map<Touch, base::Signal<const TouchEvent&>> handlers;
     std::vector<std::shared_ptr<RunningTween>> tweens;
+    std::optional<base::Millis> refusingUntil;
 };
 
 }  // namespace stage

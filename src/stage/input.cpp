@@ -33,15 +33,27 @@ Node* Input::nodeAt(QPointF position) const {
     return hitNode(stage_, position, [this](const Node& node) { return &node != &stage_ && node.handlesFingers(); });
 }
 
+bool Input::pressedLately(const Node& node, base::Millis span) const {
+    return lastPress_ && stage_.clock().now() - lastPress_->moment < span && node.hitTest(lastPress_->position);
+}
+
 void Input::press(int finger, QPointF position) {
     if (fingers_[finger].down) lift(finger);
     Node* target = nodeAt(position);
+    const Chain chain = chainOf(target ? target : &stage_);
     Finger& state = fingers_[finger];
+    state.position = position;
+    lastPress_ = Press{position, stage_.clock().now()};
+    if (std::ranges::any_of(chain, [](const Ref<>& link) { return link->refusesPresses(); })) {
+        // The finger stays up, so that neither this press nor its release can act.
+        rollTo(finger, target);
+        stage_.settle();
+        return;
+    }
     state.down = true;
-    state.position = state.pressPosition = position;
-    state.pressed = chainOf(target ? target : &stage_);
+    state.pressPosition = position;
+    state.pressed = chain;
 
-    const Chain chain = state.pressed;
     if (focus_ && !inChain(chain, focus_.get())) setFocus(nullptr);
     rollTo(finger, target);
     deliver(chain, eventOf(Touch::Press, finger, target));

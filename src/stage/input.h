@@ -26,6 +26,8 @@ public:
 
     /// The innermost, top-most node that a finger at `position` lands on; null if it lands on nothing.
     Node* nodeAt(QPointF position) const;
+    /// Whether a press, taken or refused, came down where `node` now lies within the last `span`.
+    bool pressedLately(const Node& node, base::Millis span) const;
 
     /// Makes `node` follow the finger of `press` until that is lifted, keeping the offset it was grabbed at. `limits`
     /// holds its position, in its parent's coordinates.
@@ -71,8 +73,14 @@ private:
     Node* gestureListener(QPointF position, Touch kind) const;
     bool gesture(TouchEvent event) const;
 
+    struct Press {
+        QPointF position;
+        base::Millis moment;
+    };
+
     Stage& stage_;
     std::map<int, Finger> fingers_;
+    std::optional<Press> lastPress_;
     std::vector<int> heldKeys_;
     Ref<> focus_;
     bool focused_ = false;

@@ -111,7 +111,11 @@ Node& Node::setPicture(PicturePtr picture) {
 }
 
 Node& Node::setVisible(bool visible) {
-    return change(visible_, visible);
+    if (visible_ != visible) {
+        change(visible_, visible);
+        visibilityChanged(visible);
+    }
+    return *this;
 }
 
 bool Node::shown() const {
@@ -193,6 +197,15 @@ bool Node::handlesFingers() const {
 
 void Node::deliver(const TouchEvent& event) const {
     if (handles(event.kind)) behaviour_->handlers[event.kind](event);
+}
+
+Node& Node::refusePresses(base::Millis span) {
+    if (stage_) behaviour().refusingUntil = stage_->clock().now() + span;
+    return *this;
+}
+
+bool Node::refusesPresses() const {
+    return behaviour_ && behaviour_->refusingUntil && stage_ && stage_->clock().now() < *behaviour_->refusingUntil;
 }
 
 Node& Node::setTouchable(Touchable touchable) {

@@ -204,6 +204,12 @@ public:
     Node& setHitArea(const QRectF& area);
     /// Whether its visible shape covers a point of the stage.
     bool hitTest(QPointF stagePoint) const;
+    /// Lets no press land on it or below it for `span` of the stage's clock: what has just come under a finger must
+    /// not take the second tap of a double tap. A refused finger does nothing until it is lifted. Off a stage it does
+    /// nothing.
+    Node& refusePresses(base::Millis span);
+    /// Whether it refuses presses now, leaving aside its parents.
+    bool refusesPresses() const;
 
     // --- Motion
 
@@ -225,6 +231,8 @@ protected:
     /// Told when the node, or an ancestor with it, is put on a stage or taken off it: the place to start and end
     /// timers.
     virtual void stageChanged(Stage* /*stage*/) {}
+    /// Told when `setVisible` changes its own visibility, not that of a parent.
+    virtual void visibilityChanged(bool /*visible*/) {}
 
 private:
     friend class Animator;

@@ -14,7 +14,8 @@ struct DialogSpec {
     bool modal = true;  ///< on a veil
 };
 
-/// A panel in the middle of the stage, with a message and a row of buttons.
+/// A panel in the middle of the stage, with a message and a row of buttons. For a moment after it opens it takes no
+/// press, so that the second tap of a double tap cannot answer it.
 class Dialog : public stage::Node {
 public:
     Dialog(std::string name, const DialogSpec& spec);
@@ -25,6 +26,15 @@ public:
     QRectF content() const { return content_; }
     stage::Text& message() const { return *message_; }
     Button& button(std::string_view name) const { return dynamic_cast<Button&>(body()[name]); }
+
+protected:
+    /// Whether it is put on the stage or shown, the finger that opened it may be about to tap again.
+    void stageChanged(stage::Stage* stage) override {
+        if (stage) refusePresses(kSettleTime);
+    }
+    void visibilityChanged(bool visible) override {
+        if (visible) refusePresses(kSettleTime);
+    }
 
 private:
     Panel* body_;

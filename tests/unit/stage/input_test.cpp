@@ -114,5 +114,25 @@ TEST_F(InputTest, CancellingLiftsFingersAndKeysWithoutAClick) {
     EXPECT_FALSE(spaceDown);
 }
 
+TEST_F(InputTest, APressThatIsRefusedActsNeitherNowNorWhenItIsLifted) {
+    using enum Touch;
+    record(box(0, 0), {Press});
+    Node& dialog = stage.add();
+    record(dialog.addPicture(filled(QRectF(0, 0, 100, 100), Qt::blue)), {Press, Drag, Release, Click, Lift});
+    dialog.refusePresses(300ms);
+
+    input.press(0, {50, 50});
+    input.move(0, {60, 60});
+    input.release(0, {60, 60});
+    input.press(0, {50, 50});
+    stage.advance(400ms);
+    input.release(0, {50, 50});
+    EXPECT_TRUE(heard.empty()) << "nor does it reach what lies beneath";
+
+    input.press(0, {50, 50});
+    input.release(0, {50, 50});
+    EXPECT_THAT(heard, ElementsAre(Press, Release, Click, Lift));
+}
+
 }  // namespace
 }  // namespace stage

@@ -32,6 +32,30 @@ TEST_F(ButtonTest, ALockedOptionIsHeardButNotChosen) {
                 testing::ElementsAre(1, 2, 1));
 }
 
+TEST_F(ButtonTest, OneShownWhereAFingerHasJustPressedTakesNoPressForAMoment) {
+    const ButtonSpec spec{.box = {100, 100, 160, 48}};
+    auto& buy = stage.add<Button>("", spec);
+    auto& sell = stage.add<Button>("", spec);
+    auto& next = stage.add<Button>("", ButtonSpec{.box = {600, 100, 60, 60}});
+    sell.hide();
+    next.hide();
+    buy.onPress([&] {
+        buy.hide();
+        sell.show();
+        next.show();
+    });
+    std::vector<std::string> heard;
+    sell.onPress([&] { heard.emplace_back("sell"); });
+    next.onPress([&] { heard.emplace_back("next"); });
+
+    tap(buy);
+    tap(sell);
+    tap(next);
+    stage.advance(kSettleTime);
+    tap(sell);
+    EXPECT_THAT(heard, testing::ElementsAre("next", "sell"));
+}
+
 TEST_F(ButtonTest, CaptionsFitTheirPlates) {
     for (const Layout layout : {Layout::Row, Layout::Tile, Layout::Menu}) {
         for (const char* text : {"OK", "Forced induction and a great deal more", "WWWWWWWWWWWWWWWWWWWWWWWW"}) {

@@ -78,5 +78,23 @@ TEST_F(OverlayTest, OnlyAModalDialogKeepsTouchesFromTheScreen) {
     }
 }
 
+TEST_F(OverlayTest, ADialogTakesNoPressForAMomentEachTimeItOpens) {
+    auto& dialog = stage.add<Dialog>("", DialogSpec{.title = "Sell", .buttons = {{"yes", "Yes"}}});
+    int presses = 0;
+    dialog.button("yes").onPress([&] { ++presses; });
+    const QPointF yes = dialog.button("yes").stageBounds().center();
+    for (int opened = 1; opened <= 2; ++opened) {
+        tap(yes);
+        stage.advance(kSettleTime - 1ms);
+        tap(yes);
+        EXPECT_EQ(presses, opened - 1);
+        stage.advance(1ms);
+        tap(yes);
+        EXPECT_EQ(presses, opened);
+        dialog.hide();
+        dialog.show();
+    }
+}
+
 }  // namespace
 }  // namespace ui
