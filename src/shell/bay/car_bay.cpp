@@ -20,8 +20,9 @@ constexpr Stance kEndOn{{480, 394}, 0.8};
 /// Within the holder, the side view stands this far below the other two.
 constexpr double kSideDrop = 100;
 
-constexpr QRectF kViewCaption{26, 16, 200, 20};
-constexpr QRectF kViewSwitch{24, 44, 226, 70};
+// In the panel's upper row, which the alerts leave in sight.
+constexpr QRectF kViewCaption{24, 12, 44, 56};
+constexpr QRectF kViewSwitch{70, 12, 186, 56};
 constexpr double kColumnGap = 10;
 
 ui::ViewSwitchSpec viewSwitchOf(const CarBaySpec& spec) {

@@ -16,6 +16,11 @@ inline constexpr QRectF kBayPanel{12, 498, 936, 136};
 inline constexpr QRectF kBayMiddle{284, 6, 400, 124};
 inline constexpr QRectF kBayPrice{770, 14, 148, 42};
 inline constexpr QRectF kBayAction{714, 64, 202, 56};
+/// The options of what the bay shows: a panel in the top right corner, clear of the car and of the alerts that they
+/// raise, with a row of this pitch for each stepper.
+inline constexpr QRectF kBayOptions{716, 54, 232, 64};
+inline constexpr double kBayOptionsRow = 50;
+inline constexpr QRectF kBayOptionsStepper{14, 10, 204, 44};
 
 struct CarBaySpec {
     std::string holder;

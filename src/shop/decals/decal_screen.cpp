@@ -20,8 +20,9 @@ constexpr QRectF kSign{370, 64, 220, 34};
 // In the control panel.
 constexpr QRectF kThumbnailWell{30, 14, 216, 108};
 constexpr QRectF kThumbnail{48, 22, 180, 92};
-constexpr QRectF kSlider{304, 74, 290, 44};
-constexpr QRectF kAlphaDisplay{612, 74, 66, 44};
+// The fade's slider takes the upper row, above where alerts rest.
+constexpr QRectF kSlider{304, 28, 290, 44};
+constexpr QRectF kAlphaDisplay{612, 28, 66, 44};
 
 /// Enough for the sharpest screen, and spares every repaint the whole photograph.
 constexpr int kThumbnailPixelsPerUnit = 3;

@@ -42,6 +42,8 @@ StepGuide::StepGuide(bool desktop)
 void StepGuide::showStep(DecalStep step) {
     const std::size_t present = career::indexOf(step);
     number_.setText(QString("step %1").arg(present + 1));
+    // The slider of the fade takes the upper row, where alerts leave it in sight, and its description goes below.
+    description_.setBox(step == DecalStep::Fade ? kHint : kDescription);
     description_.setText(kSteps[step].description);
     hint_.setText(desktop_ ? kSteps[step].mouseHint : kSteps[step].fingerHint);
 

@@ -8,11 +8,8 @@ namespace {
 
 using career::PartCategory;
 
-/// In the top right corner, clear of the car and of the alerts that these options raise.
-constexpr QRectF kPanel{716, 54, 232, 64};
-constexpr double kRowPitch = 50;
-constexpr QRectF kFirstStepper{14, 10, 204, 44};
-constexpr QRectF kSecondStepper = kFirstStepper.translated(0, kRowPitch);
+constexpr QRectF kFirstStepper = shell::kBayOptionsStepper;
+constexpr QRectF kSecondStepper = kFirstStepper.translated(0, shell::kBayOptionsRow);
 
 }  // namespace
 
@@ -50,7 +47,7 @@ void PartOptions::toggle(PartCategory kind) {
 }
 
 ui::Panel& PartOptions::addPanel(PartCategory kind, std::string name) {
-    const QRectF box = kPanel.adjusted(0, 0, 0, kind == PartCategory::Rims ? kRowPitch : 0);
+    const QRectF box = shell::kBayOptions.adjusted(0, 0, 0, kind == PartCategory::Rims ? shell::kBayOptionsRow : 0);
     panels_[kind] = &add<ui::OptionPanel>(std::move(name), ui::PanelSpec{.box = box});
     return panels_[kind]->body();
 }

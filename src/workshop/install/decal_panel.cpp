@@ -35,7 +35,7 @@ DecalPanel::DecalPanel(const career::Session& session, career::OwnedCar& car)
       car_(car),
       preview_(addPicture(previewCard(), "decals_preview").moveTo(kPreview.center()).add("decals_preview_display")),
       pager_(
-          add<ui::Stepper>("", ui::StepperSpec{{458, 44, 222, 48}, {}, "decals_prev", "decals_next", "left", "right"})),
+          add<ui::Stepper>("", ui::StepperSpec{{458, 14, 222, 48}, {}, "decals_prev", "decals_next", "left", "right"})),
       remove_(add<ui::Button>(
           "decals_remove",
           ui::ButtonSpec{.box = shell::kBayAction, .text = "Remove", .icon = "trash", .tone = ui::Tone::Danger})) {

@@ -12,19 +12,19 @@ PlatePanel::PlatePanel(const career::Session& session, career::UserCar& car, bas
       random_(random),
       field_(add<ui::TextField>(
           "tweak_plateText",
-          ui::TextFieldSpec{.box = {298, 14, 376, 48}, .hint = "Up to 8 characters", .maxLength = 20})) {
+          ui::TextFieldSpec{.box = {298, 14, 320, 48}, .hint = "Up to 8 characters", .maxLength = 20})) {
     hide();
-    add<ui::Button>("plate_randomize", ui::ButtonSpec{.box = {294, 72, 182, 48}, .text = "Random", .icon = "dice"})
-        .onPress([this] { field_.setText(career::generatePlate(random_)); });
-    add<ui::Button>("plate_noplate", ui::ButtonSpec{.box = {488, 72, 182, 48}, .text = "No plate", .icon = "cross"})
+    // All in the upper row or on the right, where the alerts that they raise leave them in sight.
+    add<ui::Button>("plate_randomize", ui::ButtonSpec{.box = {630, 14, 48, 48}, .icon = "dice"}).onPress([this] {
+        field_.setText(career::generatePlate(random_));
+    });
+    add<ui::Button>("plate_noplate", ui::ButtonSpec{.box = {724, 10, 196, 44}, .text = "No plate", .icon = "cross"})
         .onPress([this] {
             career::removePlate(session_, car_);
             changed();
         });
-    // Level with the field, where the alert that asks for it does not cover it.
-    const QRectF saveBox(QPointF(shell::kBayAction.left(), 10), shell::kBayAction.size());
     const ui::Entry save{"plate_save", "Save", "plate", ui::Tone::Primary};
-    add<ui::Button>(save.name, save.button(saveBox)).onPress([this] {
+    add<ui::Button>(save.name, save.button(shell::kBayAction)).onPress([this] {
         if (career::registerPlate(session_, car_, field_.text())) changed();
     });
 }

@@ -1,6 +1,7 @@
 #include "workshop/install/stance_panel.h"
 
 #include "cars/generator/decals.h"
+#include "shell/bay/car_bay.h"
 #include "ui/stepper.h"
 
 namespace workshop {
@@ -8,18 +9,19 @@ namespace workshop {
 using shell::Sound;
 
 StancePanel::StancePanel(shell::GameRoot& root, const career::Session& session, const cars::Car& car)
-    : OptionPanel("tweak_options", {.box = {278, 564, 436, 66}}),
+    : OptionPanel("tweak_options", {.box = shell::kBayOptions.adjusted(0, 0, 0, shell::kBayOptionsRow)}),
       root_(root),
       session_(session),
       car_(car),
       rideHeight_(car) {
+    constexpr QRectF kHeightStepper = shell::kBayOptionsStepper;
     auto& height = body().add<ui::Stepper>(
-        "", ui::StepperSpec{{16, 10, 196, 46}, "Height", "rideheight_down", "rideheight_up", "down", "up"});
+        "", ui::StepperSpec{kHeightStepper, "Height", "rideheight_down", "rideheight_up", "down", "up"});
     height.more().onPress([this] { raiseBody(); });
     height.less().onPress([this] { lowerBody(); });
 
-    auto& camber =
-        body().add<ui::Stepper>("", ui::StepperSpec{{224, 10, 196, 46}, "Camber", "camber_minus", "camber_plus"});
+    auto& camber = body().add<ui::Stepper>("", ui::StepperSpec{kHeightStepper.translated(0, shell::kBayOptionsRow),
+                                                               "Camber", "camber_minus", "camber_plus"});
     camber.more().onPress([this] { lean(cars::addPositiveCamber, "Maximum positive camber has been reached."); });
     camber.less().onPress([this] { lean(cars::addNegativeCamber, "Maximum negative camber has been reached."); });
 }
