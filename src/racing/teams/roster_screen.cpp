@@ -15,14 +15,15 @@
 namespace racing {
 namespace {
 
-constexpr QPointF kCarFloor{384, 400};
+constexpr QPointF kCarFloor{384, 380};
 constexpr double kCarScale = 0.88;
-constexpr QPointF kLogoCentre{852, 156};
+constexpr QPointF kLogoCentre{852, 142};
 constexpr double kLogoScale = 0.92;
-constexpr QRectF kFirstSlot{24, 440, 72, 84};
+constexpr QRectF kFirstSlot{24, 404, 72, 84};
 constexpr double kSlotPitch = 80.5;
-constexpr QRectF kLeaderBox{764, 264, 180, 260};
-constexpr QRectF kPanelBox{12, 538, 936, 94};
+constexpr QRectF kLeaderBox{764, 228, 180, 260};
+/// It ends above the alerts, which the racers' locks and the look under the hood raise.
+constexpr QRectF kPanelBox{12, 496, 936, 76};
 
 }  // namespace
 
@@ -61,20 +62,20 @@ void RosterScreen::addSlots() {
 
 void RosterScreen::addPanel() {
     auto& panel = add<ui::Panel>("", ui::PanelSpec{.box = kPanelBox, .accent = teamAt(team_).colour});
-    place_ = &panel.add<stage::Text>("", QRectF(26, 14, 200, 18), ui::captionStyle());
-    name_ = &panel.add<stage::Text>("racer_name", QRectF(24, 34, 200, 46), ui::headingStyle(46));
-    reward_ = &addReward(panel, "race_reward_text", {230, 14});
+    place_ = &panel.add<stage::Text>("", QRectF(26, 8, 200, 18), ui::captionStyle());
+    name_ = &panel.add<stage::Text>("racer_name", QRectF(24, 26, 200, 44), ui::headingStyle(44));
+    reward_ = &addReward(panel, "race_reward_text", {230, 6});
 
     panel
         .add<ui::Button>(
             "lookunderhood",
             ui::ButtonSpec{
-                .box = {420, 18, 290, 58}, .text = "Look under hood: 1 coin", .icon = "engine", .textSize = 26})
+                .box = {420, 9, 290, 58}, .text = "Look under hood: 1 coin", .icon = "engine", .textSize = 26})
         .onPress([this] {
             root_.play(shell::Sound::Select);
             lookUnderHood(session_, card_.current_racer);
         });
-    panel.add<ui::Button>("team_race", raceButton({724, 18, 188, 58})).onPress([this] { team_raceTouch(); });
+    panel.add<ui::Button>("team_race", raceButton({724, 9, 188, 58})).onPress([this] { team_raceTouch(); });
 }
 
 void RosterScreen::racerTouch(int racer) {
