@@ -23,13 +23,14 @@ constexpr std::array kFigureNames{
 DealerPanel::DealerPanel(const career::Profile& profile, career::View view)
     : Node("dealership_display"), previous_(&addArrow("dealer_prevcar", -1)), next_(&addArrow("dealer_nextcar", 1)) {
     auto& body = add<ui::Panel>("", ui::PanelSpec{.box = {{-kSize.width() / 2, 0}, kSize}});
-    name_ = &body.add<stage::Text>("car_name", QRectF(24, 12, 176, 40), ui::headingStyle(40));
-    count_ = &body.add<stage::Text>("car_count", QRectF(196, 20, 60, 24),
+    name_ = &body.add<stage::Text>("car_name", QRectF(24, 8, 176, 40), ui::headingStyle(40));
+    count_ = &body.add<stage::Text>("car_count", QRectF(196, 16, 60, 24),
                                     ui::boldStyle(15, ui::kMist).aligned(Qt::AlignRight));
     price_ =
-        &body.add<ui::PriceLabel>("car_price", ui::PriceLabelSpec{.box = {22, 51, 230, 36}, .align = Qt::AlignLeft});
-    figures_ = &body.add<CarFigures>(QRectF(284, 16, 392, 66), profile, kFigureNames);
-    colours_ = &body.add<ColourChoice>("dealer_", QRectF(26, 98, 650, 44), 0);
+        &body.add<ui::PriceLabel>("car_price", ui::PriceLabelSpec{.box = {22, 46, 230, 36}, .align = Qt::AlignLeft});
+    // The colours stand in the upper row, which the alerts of the purchase leave in sight.
+    colours_ = &body.add<ColourChoice>("dealer_", QRectF(284, 27, 392, 44), 0);
+    figures_ = &body.add<CarFigures>(QRectF(26, 86, 650, 66), profile, kFigureNames);
 
     const ui::ViewSwitchSpec views{.box = {700, 14, 216, 68},
                                    .names = {"dealer_frontview", "dealer_sideview", "dealer_rearview"},
