@@ -8,14 +8,19 @@ namespace {
 
 using career::Gender;
 
-constexpr QRectF kNameCaptionBox{42, 559, 56, 48};
-constexpr QRectF kNameBox{100, 559, 304, 48};
+// The lower row rises above where alerts rest: the switch's own alert asks the player to come back to it.
+constexpr double kRise = 50;
+constexpr QRectF kPortrait = kPortraitBox.adjusted(0, 0, 0, -kRise);
+constexpr QRectF kNamePlate = kNamePlateBox.translated(0, -kRise);
+constexpr QRectF kNameCaptionBox = QRectF(42, 559, 56, 48).translated(0, -kRise);
+constexpr QRectF kNameBox = QRectF(100, 559, 304, 48).translated(0, -kRise);
 constexpr QRectF kMaleBox{44, 92, 52, 48};
 constexpr QRectF kFemaleBox{44, 152, 52, 48};
 constexpr QRectF kDriverTabBox{476, 66, 220, 48};
 constexpr QRectF kPassengerTabBox{708, 66, 220, 48};
-constexpr QRectF kInCarCaptionBox{452, 558, 220, 20};
-constexpr QRectF kInCarBox{454, 582, 104, 38};
+constexpr QRectF kInCarCaptionBox = QRectF(452, 558, 220, 20).translated(0, -kRise);
+constexpr QRectF kInCarBox = QRectF(454, 582, 104, 38).translated(0, -kRise);
+constexpr QRectF kSaveBox = kMainActionBox.translated(0, -kRise);
 
 }  // namespace
 
@@ -30,8 +35,8 @@ EditorScreen::EditorScreen(shell::GameRoot& root)
 }
 
 void EditorScreen::addPortrait() {
-    shell::addNamePlate(*this, kNamePlateBox);
-    portrait_ = &add<shell::Portrait>("editor_character", shell::PortraitSpec{.box = kPortraitBox});
+    shell::addNamePlate(*this, kNamePlate);
+    portrait_ = &add<shell::Portrait>("editor_character", shell::PortraitSpec{.box = kPortrait});
     add<stage::Text>("", kNameCaptionBox, ui::captionStyle(), "Name");
     name_ = &addNameField(*this, "editor_name", kNameBox);
 
@@ -71,7 +76,7 @@ void EditorScreen::addActions() {
     inCar_ = &add<ui::Switch>("editor_passengerincar", ui::SwitchSpec{.box = kInCarBox});
     inCar_->setOn(record_.passengerInCar);
     onTap(*inCar_, [this] { editor_passengerincarTouch(); });
-    onTap(add<ui::Button>("editor_save", ui::ButtonSpec{kMainActionBox, "Save", "check", ui::Tone::Primary}),
+    onTap(add<ui::Button>("editor_save", ui::ButtonSpec{kSaveBox, "Save", "check", ui::Tone::Primary}),
           [this] { editor_saveTouch(); });
 }
 

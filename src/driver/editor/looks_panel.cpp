@@ -7,14 +7,14 @@
 namespace driver {
 namespace {
 
-constexpr QRectF kPanelBox{448, 122, 488, 420};
+constexpr QRectF kPanelBox{448, 122, 488, 376};
 // In the panel's coordinates.
-constexpr QRectF kTilesBox{30, 24, 429, 280};
-constexpr QLineF kRule{20, 322, 468, 322};
-constexpr QRectF kCaptionBox{24, 334, 128, 18};
-constexpr QRectF kStyleBox{24, 352, 128, 36};
-constexpr QRectF kGaugeBox{24, 392, 122, 7};
-constexpr QRectF kSwatchesBox{170, 343, 290, 52};
+constexpr QRectF kTilesBox{30, 20, 429, 260};
+constexpr QLineF kRule{20, 294, 468, 294};
+constexpr QRectF kCaptionBox{24, 304, 128, 18};
+constexpr QRectF kStyleBox{24, 322, 128, 36};
+constexpr QRectF kGaugeBox{24, 362, 122, 7};
+constexpr QRectF kSwatchesBox{170, 312, 290, 52};
 
 }  // namespace
 
