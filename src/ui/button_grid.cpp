@@ -31,6 +31,7 @@ ViewSwitch::ViewSwitch(std::string name, const ViewSwitchSpec& spec)
                                                {spec.names[1], "Side", "view-side"},
                                                {spec.names[2], "Rear", "view-rear"}},
                                    .layout = Layout::Tile,
+                                   .columns = spec.columns,
                                    .gap = 8,
                                    .chosen = spec.chosen}) {}
 

@@ -26,6 +26,7 @@ struct ViewSwitchSpec {
     QRectF box;                        ///< 226 x 70 suits
     std::array<std::string, 3> names;  ///< of the front, side and rear button
     int chosen = 0;
+    int columns = 0;  ///< 1 stands them one above another
 };
 
 /// Chooses the view of a car: 0 front, 1 side, 2 rear.

@@ -19,6 +19,10 @@ struct ChosenView {
     cars::View view = cars::View::Front;
 };
 
+// The scene's arrows and the views stand beside the car, where no alert covers them.
+constexpr QPointF kArrowsMiddle{stage::kWidth / 2, 290};
+constexpr QRectF kViews{16, 344, 76, 196};
+
 stage::PicturePtr scenePicture(int number) {
     return stage::svg("backgrounds/" + QString::number(number));
 }
@@ -50,22 +54,23 @@ ShowoffScreen::ShowoffScreen(shell::GameRoot& root)
 }
 
 void ShowoffScreen::addSceneControls(ui::Panel& panel) {
-    const auto addArrow = [&](const char* name, double x, int step) {
-        return &panel.add<ui::Button>(name, ui::arrowButton({x, 16, 58, 54}, step)).onPress([this, step] {
+    const auto addArrow = [&](const char* name, int step) {
+        return &display_.add<ui::Button>(name, ui::edgeArrow(kArrowsMiddle, step)).onPress([this, step] {
             stepBackground(step);
         });
     };
-    previous_ = addArrow("showoff_prev", 24, -1);
-    next_ = addArrow("showoff_next", 296, 1);
-    sceneName_ = &panel.add<stage::Text>("showoff_scene", QRectF(92, 14, 194, 36), ui::headingStyle(34).centred());
-    sceneCount_ = &panel.add<stage::Text>("", QRectF(92, 52, 194, 20), ui::captionStyle().centred());
+    previous_ = addArrow("showoff_prev", -1);
+    next_ = addArrow("showoff_next", 1);
+    sceneName_ = &panel.add<stage::Text>("showoff_scene", QRectF(24, 14, 636, 36), ui::headingStyle(34).centred());
+    sceneCount_ = &panel.add<stage::Text>("", QRectF(24, 52, 636, 20), ui::captionStyle().centred());
 }
 
 void ShowoffScreen::addPictureControls(ui::Panel& panel) {
-    const ui::ViewSwitchSpec views{.box = {404, 9, 226, 68},
+    const ui::ViewSwitchSpec views{.box = kViews,
                                    .names = {"showoff_frontview", "showoff_sideview", "showoff_rearview"},
-                                   .chosen = static_cast<int>(showoffviewselected_)};
-    panel.add<ui::ViewSwitch>("", views).picked.listen([this](int view) {
+                                   .chosen = static_cast<int>(showoffviewselected_),
+                                   .columns = 1};
+    display_.add<ui::ViewSwitch>("", views).picked.listen([this](int view) {
         showoffviewselected_ = static_cast<cars::View>(view);
         retrieveShowoffCarView();
     });
