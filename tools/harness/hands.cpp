@@ -16,6 +16,7 @@ QString whyUntouchable(const stage::Node& piece) {
     if (!piece.shown()) return "it hidden";
     const QRectF area = piece.stageBounds() & QRectF(QPointF(), piece.stage()->size());
     if (area.isEmpty()) return "it off the stage";
+    if (const stage::Node* hider = hiderOf(piece, touchArea(piece).center())) return "it under " + pathOf(*hider);
     const stage::Node* cover = piece.stage()->input().nodeAt(area.center());
     return cover ? "it covered by " + pathOf(*cover) : "that it takes no touches";
 }

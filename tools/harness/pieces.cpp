@@ -60,6 +60,28 @@ const stage::Node* handlerOf(const stage::Node* hit) {
     return hit;
 }
 
+/// What is drawn above `piece` at a point of the stage, in order of painting: the first such piece below `node`.
+const stage::Node* drawnAbove(const stage::Node& node, const stage::Node& piece, QPointF point, bool& passed) {
+    if (&node == &piece) {
+        passed = true;
+        return nullptr;
+    }
+    if (!node.visible() || node.isMask() || node.alpha() <= 0 || (!passed && !node.holds(piece))) return nullptr;
+    if (passed) {
+        const QTransform toStage = node.stageTransform();
+        if (!toStage.isInvertible() || node.mask()) return nullptr;
+        const QPointF local = toStage.inverted().map(point);
+        if (node.clip() && !node.clip()->contains(local)) return nullptr;
+        // A text answers touches over its whole box, but hides only its letters.
+        const stage::PicturePtr picture = node.picture();
+        if (picture && picture->bounds().contains(local) && picture->contains(local)) return &node;
+    }
+    for (const auto& child : node.children()) {
+        if (const stage::Node* found = drawnAbove(*child, piece, point, passed)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 stage::Node* findPiece(stage::Stage& stage, const QString& path) {
@@ -82,6 +104,11 @@ QString pathOf(const stage::Node& piece) {
     return names.join('.');
 }
 
+QRectF touchArea(const stage::Node& piece) {
+    const QRectF own = piece.hitArea().value_or(piece.bounds());
+    return piece.stageTransform().mapRect(own) & QRectF(QPointF(), piece.stage()->size());
+}
+
 std::optional<QString> textOf(const stage::Node& piece) {
     const auto* text = dynamic_cast<const stage::Text*>(&piece);
     if (!text) {
@@ -92,12 +119,17 @@ std::optional<QString> textOf(const stage::Node& piece) {
     return text ? std::optional(text->text()) : std::nullopt;
 }
 
+const stage::Node* hiderOf(const stage::Node& piece, QPointF point) {
+    bool passed = false;
+    return piece.stage() ? drawnAbove(*piece.stage(), piece, point, passed) : nullptr;
+}
+
 std::optional<QPointF> touchPoint(const stage::Node& piece) {
     stage::Stage* stage = piece.stage();
     if (!stage || !piece.shown()) return std::nullopt;
-    const QRectF own = piece.hitArea().value_or(piece.bounds());
-    const QRectF area = piece.stageTransform().mapRect(own) & QRectF(QPointF(), stage->size());
-    if (area.isEmpty()) return std::nullopt;
+    const QRectF area = touchArea(piece);
+    // A player taps what can be made out, and a piece whose middle is hidden cannot.
+    if (area.isEmpty() || hiderOf(piece, area.center())) return std::nullopt;
 
     // A control inside the piece will do only if there is no point at which the piece itself answers.
     std::optional<QPointF> onControl;
@@ -107,6 +139,7 @@ std::optional<QPointF> touchPoint(const stage::Node& piece) {
             if (!hit) continue;
             const stage::Node* handler = handlerOf(hit);
             const bool answers = !handler || handler->holds(piece);
+            if (hiderOf(piece, point)) continue;
             if (piece.holds(*hit)) {
                 if (answers) return point;
                 if (!onControl) onControl = point;

@@ -14,7 +14,12 @@ QString pathOf(const stage::Node& piece);
 /// What a text shows; for any other piece, the first text inside it.
 std::optional<QString> textOf(const stage::Node& piece);
 
-/// A point, as near its middle as can be, at which a finger lands on the piece.
+/// Where the piece answers touches, within the stage. The piece must be on a stage.
+QRectF touchArea(const stage::Node& piece);
+/// The piece that is drawn above `piece` and hides that point of the stage from sight; null if none does.
+const stage::Node* hiderOf(const stage::Node& piece, QPointF point);
+/// A point, as near its middle as can be, at which a finger lands on the piece and the player sees it. There is none
+/// while its middle is out of sight.
 std::optional<QPointF> touchPoint(const stage::Node& piece);
 
 }  // namespace harness
