@@ -6,19 +6,19 @@
 namespace shop {
 namespace {
 
-constexpr QRectF kPriceCaption{720, 25, 50, 20};
+/// The caption stands this far to the left of the price, and a little lower.
+constexpr QRectF kPriceCaption{-50, 11, 50, 20};
 
 }  // namespace
 
-ui::PriceLabel& addPrice(stage::Node& panel, std::string name) {
-    panel.add<stage::Text>("", kPriceCaption, ui::captionStyle(), "Price");
-    return panel.add<ui::PriceLabel>(std::move(name), ui::PriceLabelSpec{.box = shell::kBayPrice});
+ui::PriceLabel& addPrice(stage::Node& panel, std::string name, const QRectF& box) {
+    panel.add<stage::Text>("", kPriceCaption.translated(box.topLeft()), ui::captionStyle(), "Price");
+    return panel.add<ui::PriceLabel>(std::move(name), ui::PriceLabelSpec{.box = box});
 }
 
-ui::Button& addBuyButton(stage::Node& panel, std::string name, const ui::IconName& icon) {
-    return panel.add<ui::Button>(
-        std::move(name),
-        ui::ButtonSpec{.box = shell::kBayAction, .text = "Buy", .icon = icon, .tone = ui::Tone::Primary});
+ui::Button& addBuyButton(stage::Node& panel, std::string name, const ui::IconName& icon, const QRectF& box) {
+    return panel.add<ui::Button>(std::move(name),
+                                 ui::ButtonSpec{.box = box, .text = "Buy", .icon = icon, .tone = ui::Tone::Primary});
 }
 
 void addNeonSign(stage::Node& screen, const QRectF& box, const QString& text, const QColor& colour) {

@@ -11,8 +11,9 @@ namespace {
 
 constexpr auto kSlideTime = 1s;
 constexpr auto kStayTime = 5s;
-/// It stops short of the bottom right corner, where each screen has its main button.
-constexpr QRectF kAlertBox{0, 0, 690, 60};
+/// It stops short of the bottom right corner, where each screen has its main button, and of the paint shop's
+/// sliders.
+constexpr QRectF kAlertBox{0, 0, 520, 60};
 constexpr double kAlertShadow = 16;
 /// The goal banner hangs above its origin.
 constexpr QRectF kGoalBox{-290, -76, 580, 76};

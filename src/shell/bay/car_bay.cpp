@@ -41,7 +41,7 @@ CarBay::CarBay(GameRoot& root, const CarBaySpec& spec)
       views_(panel_.add<ui::ViewSwitch>("", viewSwitchOf(spec))) {
     cars::addFloorReflection(holder_);
     views_.add<stage::Text>("", kViewCaption.translated(-kViewSwitch.topLeft()), ui::captionStyle(), "View");
-    for (const double x : {kBayMiddle.left() - kColumnGap, kBayMiddle.right() + kColumnGap}) {
+    for (const double x : {spec.middle.left() - kColumnGap, spec.middle.right() + kColumnGap}) {
         ui::addRule(panel_, {x, kColumnGap, x, kBayPanel.height() - kColumnGap});
     }
     views_.picked.listen([this](int /*view*/) {

@@ -28,6 +28,7 @@ struct CarBaySpec {
     std::string prefix;  ///< "paint" names the view buttons `paint_frontview`, `paint_sideview` and `paint_rearview`
     cars::CarDisplayTarget target;
     cars::View view = cars::View::Front;
+    QRectF middle = kBayMiddle;  ///< the column between the view switch and the right one, with a rule either side
 };
 
 /// An owned car on a polished floor, above a panel with the view switch: the shops and the workshop. The backdrop's
