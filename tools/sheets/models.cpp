@@ -18,6 +18,13 @@ constexpr double kVariantScale = 0.7;
 constexpr double kEndMargin = 85;
 /// A coupe, a hatch and a pickup.
 constexpr std::array kFittedModels{4, 178, 73};
+/// Where some kinds meet more than those three have: a spare wheel on the tailgate, an open car under a top.
+std::vector<int> modelsFor(career::PartCategory kind) {
+    std::vector<int> models(kFittedModels.begin(), kFittedModels.end());
+    if (kind == career::PartCategory::Trunk) models.insert(models.end(), {97, 214});
+    if (kind == career::PartCategory::Roof) models.insert(models.end(), {34, 124});
+    return models;
+}
 
 QString nameOf(View view) {
     return career::kViewNames[view].data();
@@ -72,7 +79,7 @@ void drawKind(const Output& output, const career::PartKind& kind) {
     const int variants = cars::fillHolder(holder, kFittedModels.front()).variantCount(kind.category);
     stage::Node page;
     QPointF corner;
-    for (const int model : kFittedModels) {
+    for (const int model : modelsFor(kind.category)) {
         for (const View view : career::kViews) {
             if (!kind.children.shownIn(view)) continue;
             for (int variant = 1; variant <= variants; ++variant) {
