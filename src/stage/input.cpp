@@ -33,8 +33,10 @@ Node* Input::nodeAt(QPointF position) const {
     return hitNode(stage_, position, [this](const Node& node) { return &node != &stage_ && node.handlesFingers(); });
 }
 
-bool Input::pressedLately(const Node& node, base::Millis span) const {
-    return lastPress_ && stage_.clock().now() - lastPress_->moment < span && node.hitTest(lastPress_->position);
+bool Input::cameUnderFinger(const Node* target, QPointF position) const {
+    return target && lastPress_ && stage_.clock().now() - lastPress_->moment < kDoubleTapGap &&
+           QLineF(position, lastPress_->position).length() < kDoubleTapReach && lastPress_->target.get() != target &&
+           target->hitTest(lastPress_->position);
 }
 
 void Input::press(int finger, QPointF position) {
@@ -43,8 +45,9 @@ void Input::press(int finger, QPointF position) {
     const Chain chain = chainOf(target ? target : &stage_);
     Finger& state = fingers_[finger];
     state.position = position;
-    lastPress_ = Press{position, stage_.clock().now()};
-    if (std::ranges::any_of(chain, [](const Ref<>& link) { return link->refusesPresses(); })) {
+    const bool stranger = cameUnderFinger(target, position);
+    lastPress_ = Press{position, stage_.clock().now(), Ref<>(target)};
+    if (stranger || std::ranges::any_of(chain, [](const Ref<>& link) { return link->refusesPresses(); })) {
         // The finger stays up, so that neither this press nor its release can act.
         rollTo(finger, target);
         stage_.settle();

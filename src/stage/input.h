@@ -6,6 +6,12 @@
 
 namespace stage {
 
+/// The gap of a double tap. A press this soon after another, where that one landed, acts only on what that one
+/// pressed: anything else has just come under the finger, and the tap was not meant for it.
+inline constexpr base::Millis kDoubleTapGap = 300ms;
+/// How far apart, in stage units, the two taps of a double tap may land.
+inline constexpr double kDoubleTapReach = 40;
+
 /// Turns fingers, gestures and keys into events of the nodes. All positions are stage coordinates.
 class Input {
 public:
@@ -26,8 +32,6 @@ public:
 
     /// The innermost, top-most node that a finger at `position` lands on; null if it lands on nothing.
     Node* nodeAt(QPointF position) const;
-    /// Whether a press, taken or refused, came down where `node` now lies within the last `span`.
-    bool pressedLately(const Node& node, base::Millis span) const;
 
     /// Makes `node` follow the finger of `press` until that is lifted, keeping the offset it was grabbed at. `limits`
     /// holds its position, in its parent's coordinates.
@@ -72,10 +76,13 @@ private:
     bool recogniseGesture(int moved, QPointF from);
     Node* gestureListener(QPointF position, Touch kind) const;
     bool gesture(TouchEvent event) const;
+    /// Whether `target` has taken the place of what the last press, taken or refused, landed on.
+    bool cameUnderFinger(const Node* target, QPointF position) const;
 
     struct Press {
         QPointF position;
         base::Millis moment;
+        Ref<> target;
     };
 
     Stage& stage_;

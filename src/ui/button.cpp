@@ -1,6 +1,5 @@
 #include "ui/button.h"
 
-#include "stage/stage.h"
 #include "ui/paint.h"
 #include "ui/tag.h"
 
@@ -67,11 +66,6 @@ Button& Button::setChosen(bool chosen) {
 Button& Button::setLocked(bool locked) {
     if (std::exchange(locked_, locked) != locked) refresh();
     return *this;
-}
-
-void Button::visibilityChanged(bool visible) {
-    // It takes the place of what that finger pressed, and the finger may be about to tap again.
-    if (visible && stage() && stage()->input().pressedLately(*this, kSettleTime)) refusePresses(kSettleTime);
 }
 
 void Button::setPressed(bool pressed) {

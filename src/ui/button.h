@@ -24,7 +24,7 @@ struct ButtonSpec {
 };
 
 /// A plate with a text, an icon or both. Its origin is its centre. Frame 1 is plain and frame 2 chosen; it looks
-/// pressed by itself. Listen with `onPress`. Shown where a finger has just pressed, it takes no press for a moment.
+/// pressed by itself. Listen with `onPress`.
 class Button : public stage::Node {
 public:
     Button(std::string name, ButtonSpec spec);
@@ -46,7 +46,6 @@ public:
 protected:
     void showFrame(int /*frame*/) override { refresh(); }
     void stageChanged(stage::Stage* /*stage*/) override { setPressed(false); }
-    void visibilityChanged(bool visible) override;
 
 private:
     void setPressed(bool pressed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time.h"
+#include "stage/input.h"
 #include "stage/text.h"
 
 /// The game's look: a neon night, with plates and headings that lean forward.
@@ -34,9 +35,9 @@ inline constexpr double kLeanDegrees = 12;
 inline constexpr double kLean = 0.21256;
 /// No control is harder to hit than a square of this side.
 inline constexpr double kTouchTarget = 44;
-/// How long a dialog that has just opened, or a button that has just appeared under a finger, takes no press: longer
-/// than the gap in a double tap, shorter than a hand needs to aim at something new.
-inline constexpr base::Millis kSettleTime = 300ms;
+/// How long a dialog that has just opened takes no press: the gap of a double tap, shorter than a hand needs to aim at
+/// something new.
+inline constexpr base::Millis kSettleTime = stage::kDoubleTapGap;
 
 /// `from` moved towards `to` by `amount`, 0 to 1.
 QColor mix(const QColor& from, const QColor& to, double amount);

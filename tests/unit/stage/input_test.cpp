@@ -134,5 +134,39 @@ TEST_F(InputTest, APressThatIsRefusedActsNeitherNowNorWhenItIsLifted) {
     EXPECT_THAT(heard, ElementsAre(Press, Release, Click, Lift));
 }
 
+TEST_F(InputTest, TheSecondTapOfADoubleTapActsOnlyOnWhatTheFirstPressed) {
+    // What lay beneath the first and is bared by it, what the first brought in above itself, and the first itself.
+    Node& unveiled = box(0, 0);
+    Node& lock = box(0, 0);
+    Node& opener = box(200, 0);
+    Node& veil = box(200, 0).setVisible(false);
+    Node& again = box(400, 0);
+    std::vector<std::string> taps;
+    const auto listen = [&taps](Node& node, std::string name) {
+        node.onPress([&taps, name] { taps.push_back(name); });
+    };
+    lock.onPress([&] { lock.setVisible(false); });
+    opener.onPress([&] { veil.setVisible(true); });
+    listen(unveiled, "unveiled");
+    listen(veil, "veil");
+    listen(again, "again");
+    const auto tap = [this](QPointF point) {
+        input.press(0, point);
+        input.release(0, point);
+    };
+
+    for (const QPointF point : {QPointF(50, 50), QPointF(250, 50), QPointF(450, 50)}) {
+        tap(point);
+        stage.advance(100ms);
+        tap(point);
+    }
+    EXPECT_THAT(taps, ElementsAre("again", "again"));
+
+    stage.advance(kDoubleTapGap);
+    tap({50, 50});
+    tap({250, 50});
+    EXPECT_THAT(taps, ElementsAre("again", "again", "unveiled", "veil"));
+}
+
 }  // namespace
 }  // namespace stage

@@ -72,6 +72,7 @@ TEST_F(SliderTest, ATapOnTheTrackSnapsExceptAtItsEnds) {
         Slider& slider = make(kind);
         tap(at(tapped));
         EXPECT_EQ(slider.value(), expected) << "tapped at " << tapped;
+        stage.advance(stage::kDoubleTapGap);  // each case is a tap of its own, not the second of a double tap
     }
 }
 
