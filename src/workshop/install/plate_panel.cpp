@@ -12,12 +12,11 @@ PlatePanel::PlatePanel(const career::Session& session, career::UserCar& car, bas
       random_(random),
       field_(add<ui::TextField>(
           "tweak_plateText",
-          ui::TextFieldSpec{.box = {298, 14, 320, 48}, .hint = "Up to 8 characters", .maxLength = 20})) {
+          ui::TextFieldSpec{.box = {298, 14, 384, 48}, .hint = "Up to 8 characters", .maxLength = 20})) {
     hide();
-    // All in the upper row or on the right, where the alerts that they raise leave them in sight.
-    add<ui::Button>("plate_randomize", ui::ButtonSpec{.box = {630, 14, 48, 48}, .icon = "dice"}).onPress([this] {
-        field_.setText(career::generatePlate(random_));
-    });
+    // All in the upper row or right of the alerts that they raise, which leave them in sight.
+    add<ui::Button>("plate_randomize", ui::ButtonSpec{.box = {536, 74, 146, 48}, .text = "Random", .icon = "dice"})
+        .onPress([this] { field_.setText(career::generatePlate(random_)); });
     add<ui::Button>("plate_noplate", ui::ButtonSpec{.box = {724, 10, 196, 44}, .text = "No plate", .icon = "cross"})
         .onPress([this] {
             career::removePlate(session_, car_);
