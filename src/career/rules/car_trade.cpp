@@ -72,8 +72,9 @@ bool mayBuyCar(const Session& session, Price price) {
 
 bool dealerPayment(Session& session, const CarOrder& order, int place) {
     const Price price = order.model.price;
-    const ParkingPlace& chosen = kParkingPlaces.at(static_cast<std::size_t>(place - 1));
-    if (garageIsFull(session.career()) || !isOffered(session.career(), chosen)) {
+    const bool known = place >= 1 && place <= static_cast<int>(kParkingPlaces.size());
+    if (garageIsFull(session.career()) || !known ||
+        !isOffered(session.career(), kParkingPlaces[static_cast<std::size_t>(place - 1)])) {
         return refuse(session, "Your car limit has been reached. Upgrade your home for more parking space.");
     }
     if (!session.career().canAfford(price)) {
