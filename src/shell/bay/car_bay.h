@@ -20,7 +20,10 @@ inline constexpr QRectF kBayAction{714, 64, 202, 56};
 /// raise, with a row of this pitch for each stepper.
 inline constexpr QRectF kBayOptions{716, 54, 232, 64};
 inline constexpr double kBayOptionsRow = 50;
-inline constexpr QRectF kBayOptionsStepper{14, 10, 204, 44};
+/// The stepper of row `row`, from 0, in the options panel's coordinates.
+constexpr QRectF bayOptionsStepper(int row) {
+    return QRectF(14, 10, 204, 44).translated(0, row * kBayOptionsRow);
+}
 
 struct CarBaySpec {
     std::string holder;

@@ -8,8 +8,8 @@ namespace {
 
 using career::PartCategory;
 
-constexpr QRectF kFirstStepper = shell::kBayOptionsStepper;
-constexpr QRectF kSecondStepper = kFirstStepper.translated(0, shell::kBayOptionsRow);
+constexpr QRectF kFirstStepper = shell::bayOptionsStepper(0);
+constexpr QRectF kSecondStepper = shell::bayOptionsStepper(1);
 
 }  // namespace
 

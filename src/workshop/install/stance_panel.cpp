@@ -14,14 +14,13 @@ StancePanel::StancePanel(shell::GameRoot& root, const career::Session& session, 
       session_(session),
       car_(car),
       rideHeight_(car) {
-    constexpr QRectF kHeightStepper = shell::kBayOptionsStepper;
     auto& height = body().add<ui::Stepper>(
-        "", ui::StepperSpec{kHeightStepper, "Height", "rideheight_down", "rideheight_up", "down", "up"});
+        "", ui::StepperSpec{shell::bayOptionsStepper(0), "Height", "rideheight_down", "rideheight_up", "down", "up"});
     height.more().onPress([this] { raiseBody(); });
     height.less().onPress([this] { lowerBody(); });
 
-    auto& camber = body().add<ui::Stepper>("", ui::StepperSpec{kHeightStepper.translated(0, shell::kBayOptionsRow),
-                                                               "Camber", "camber_minus", "camber_plus"});
+    auto& camber = body().add<ui::Stepper>(
+        "", ui::StepperSpec{shell::bayOptionsStepper(1), "Camber", "camber_minus", "camber_plus"});
     camber.more().onPress([this] { lean(cars::addPositiveCamber, "Maximum positive camber has been reached."); });
     camber.less().onPress([this] { lean(cars::addNegativeCamber, "Maximum negative camber has been reached."); });
 }
